@@ -1,0 +1,44 @@
+#pragma once
+// An orthographic camera. Screen coordinates are the 1280 x 720 logical pixels of the game
+// (origin top left, y down); world coordinates have y up. Cameras draw in ascending `depth`,
+// each only the layers of its culling mask; the UI camera is the one with the highest depth.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Math.h"
+
+namespace lw {
+
+class Camera : public Component {
+public:
+    static constexpr float kScreenWidth = 1280;
+    static constexpr float kScreenHeight = 720;
+
+    /// Half the visible height in world units.
+    float orthographicSize = 3.6f;
+    /// Layers this camera draws.
+    int cullingMask = LayerMask::AllLayers;
+    /// Draw order among cameras; higher draws later (on top) and is asked first for touches.
+    int depth = 0;
+    /// Fill the screen with backgroundColor before drawing (the first camera usually does).
+    bool clearBackground = false;
+    Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
+
+    /// World units per logical pixel.
+    float UnitsPerPixel() const { return 2 * orthographicSize / kScreenHeight; }
+    /// The world point under a screen pixel, at depth z.
+    Vec3 ScreenToWorldPoint(Vec2 screen, float z = 0) const;
+    /// The screen pixel of a world point.
+    Vec2 WorldToScreenPoint(Vec3 world) const;
+    /// The visible world rectangle.
+    Rect WorldBounds() const;
+
+    /// The camera tagged "MainCamera" (first found), or nullptr.
+    static Camera* main();
+    /// Every live, active camera, in ascending depth.
+    static std::vector<Camera*> AllCameras();
+};
+
+}  // namespace lw
