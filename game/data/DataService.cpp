@@ -20,6 +20,13 @@ std::string Quoted(std::string_view identifier) {
     return text;
 }
 
+/// Double-quoted names that match no column would otherwise be read as string literals, so a
+/// missing column would go unnoticed and read back its own name.
+void StrictIdentifiers(sqlite3* db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+}
+
 /// Empty when the open connection holds every table and column of the game database, else what is
 /// wrong in a few words ("missing table 'unit'").
 std::string SchemaProblem(sqlite3* db) {
@@ -60,6 +67,7 @@ std::string CopyProblem(const std::filesystem::path& path) {
         sqlite3_close(db);
         return "cannot be opened (" + message + ")";
     }
+    StrictIdentifiers(db);
     std::string problem = SchemaProblem(db);
     if (problem.empty()) {
         sqlite3_stmt* stmt = nullptr;
@@ -104,6 +112,7 @@ DataService::DataService(std::string_view fileName) : mPath(AppPaths::DataFolder
         Fail(std::string(fileName) + ": cannot be opened (" + message + ") (" + mPath.string() + ")");
         return;
     }
+    StrictIdentifiers(db);
     if (std::string problem = SchemaProblem(db); !problem.empty()) {
         sqlite3_close(db);
         Fail(std::string(fileName) + ": " + problem + " (" + mPath.string() + ")");
