@@ -121,7 +121,26 @@ DataService::DataService(std::string_view fileName) : mPath(AppPaths::DataFolder
     mConnection = db;
 }
 
-DataService::~DataService() { sqlite3_close(mConnection); }
+DataService::~DataService() {
+    for (auto& [sql, stmt] : mStatements) sqlite3_finalize(stmt);
+    sqlite3_close(mConnection);
+}
+
+sqlite3_stmt* DataService::Statement(const std::string& shape, const std::function<std::string()>& sqlOf) const {
+    if (const auto it = mStatements.find(shape); it != mStatements.end()) {
+        sqlite3_reset(it->second);
+        sqlite3_clear_bindings(it->second);
+        return it->second;
+    }
+    const std::string sql = sqlOf();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(mConnection, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    mStatements.emplace(shape, stmt);
+    return stmt;
+}
 
 bool DataService::ProvideCopy(std::string_view fileName) {
     std::error_code ec;
@@ -174,31 +193,36 @@ std::vector<Record> DataService::Select(std::string_view keyColumn, std::string_
     std::vector<Record> rows;
     if (mConnection == nullptr) return rows;
 
-    // Only the schema's own names are pasted into the statement; every value is a bound parameter.
-    std::string sql = "SELECT ";
-    const auto& columns = RecordSchema<Record>::kColumns;
-    for (size_t i = 0; i < columns.size(); ++i) {
-        if (i > 0) sql += ", ";
-        sql += Quoted(columns[i].name);
-    }
-    sql += " FROM " + Quoted(RecordSchema<Record>::kTable);
-    if (!keyColumn.empty()) sql += " WHERE " + Quoted(keyColumn) + " = ?1";
-    // Stored row order is the order the game relies on (rounds, talents, gallery).
-    sql += " ORDER BY rowid";
-    if (firstOnly) sql += " LIMIT 1";
-
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(mConnection, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
-        Log::WarnOnce(kModule, sql, std::string(RecordSchema<Record>::kTable) + ": " + sqlite3_errmsg(mConnection));
+    // Statements are compiled once per query shape; only the schema's own names are pasted into
+    // them, and every value is a bound parameter.
+    std::string shape(RecordSchema<Record>::kTable);
+    shape.append("|").append(keyColumn).append(firstOnly ? "|1" : "|*");
+    sqlite3_stmt* stmt = Statement(shape, [&] {
+        std::string sql = "SELECT ";
+        const auto& columns = RecordSchema<Record>::kColumns;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (i > 0) sql += ", ";
+            sql += Quoted(columns[i].name);
+        }
+        sql += " FROM " + Quoted(RecordSchema<Record>::kTable);
+        if (!keyColumn.empty()) sql += " WHERE " + Quoted(keyColumn) + " = ?1";
+        // Stored row order is the order the game relies on (rounds, talents, gallery).
+        sql += " ORDER BY rowid";
+        if (firstOnly) sql += " LIMIT 1";
+        return sql;
+    });
+    if (stmt == nullptr) {
+        Log::WarnOnce(kModule, shape, std::string(RecordSchema<Record>::kTable) + ": " + sqlite3_errmsg(mConnection));
         return rows;
     }
     if (!keyColumn.empty()) sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) rows.push_back(ReadRow<Record>(stmt));
     if (rc != SQLITE_DONE) {
-        Log::WarnOnce(kModule, sql, std::string(RecordSchema<Record>::kTable) + ": " + sqlite3_errmsg(mConnection));
+        Log::WarnOnce(kModule, shape, std::string(RecordSchema<Record>::kTable) + ": " + sqlite3_errmsg(mConnection));
     }
-    sqlite3_finalize(stmt);
+    // Reset at once so that the statement holds no read lock between queries.
+    sqlite3_reset(stmt);
     return rows;
 }
 

@@ -1,20 +1,24 @@
 #pragma once
 // The open game database and one query per need. Every query reads the file when it is called;
-// nothing is cached; a lookup is one scan of a table of a few hundred rows.
+// no row is cached; a lookup is one scan of a table of a few hundred rows. Only the compiled
+// statements are kept, since compiling costs more than the scan itself.
 //
 // Opening never crashes on bad files: a service whose database is missing, is not an SQLite file or
 // lacks a table reports IsOpen() false with a one-line Error() (logged once, when it is built), and
 // then every lookup returns none and every list is empty.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "game/data/Records.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace lw {
 
@@ -57,9 +61,13 @@ private:
     template <typename Record>
     std::vector<Record> Select(std::string_view keyColumn, std::string_view key, bool firstOnly) const;
 
+    /// The compiled statement for a query shape, compiled from sqlOf() on first use.
+    sqlite3_stmt* Statement(const std::string& shape, const std::function<std::string()>& sqlOf) const;
+
     std::filesystem::path mPath;
     std::string mError;
     sqlite3* mConnection = nullptr;
+    mutable std::unordered_map<std::string, sqlite3_stmt*> mStatements;
 };
 
 }  // namespace lw
