@@ -221,8 +221,9 @@ std::vector<Record> DataService::Select(std::string_view keyColumn, std::string_
     if (rc != SQLITE_DONE) {
         Log::WarnOnce(kModule, shape, std::string(RecordSchema<Record>::kTable) + ": " + sqlite3_errmsg(mConnection));
     }
-    // Reset at once so that the statement holds no read lock between queries.
+    // Reset at once so that the statement holds no read lock, nor the caller's key, between queries.
     sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
     return rows;
 }
 
