@@ -1,0 +1,97 @@
+#pragma once
+// The platform's preferences store: 32-bit integers and byte arrays under string keys, kept in one
+// SQLite file in the data folder.
+//
+// Writes change the values in memory; Save() carries every change since the last Save to the file in
+// one transaction. The file runs a write-ahead log with synchronous=NORMAL: a process killed at any
+// moment leaves either the whole previous Save or the whole new one, never a mix; a power cut may
+// lose the last Save but never splits one.
+//
+// Each row holds a SipHash-2-4 of its key, kind and value under a random key made on first use and
+// kept in a separate small file beside the store ("<name>.key"). A value edited by hand fails that
+// check when the store is opened: it is logged once and reads as missing. If the key file is lost, a
+// new key is made and every value saved under the old one fails its check the same way: the game
+// starts from fresh progress, and the old rows are overwritten by the next Save.
+//
+// A store file whose content is damaged (not an SQLite file, failed page check, not a preferences
+// table) is logged and moved aside as "<name>.corrupt" (never deleted); a fresh empty store takes
+// its place. A file that cannot be opened at all is logged and left where it is; the values then
+// live in memory for this run and every Save reports that it could not write.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/SipHash.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace lw {
+
+class Preferences {
+public:
+    static constexpr std::string_view kDefaultFileName = "prefs.db";
+
+    /// Opens the store in the data folder (AppPaths::DataFolder()).
+    Preferences();
+    /// Opens (creating it if needed) the store `fileName` in `folder`, and its key file beside it.
+    explicit Preferences(const std::filesystem::path& folder, std::string_view fileName = kDefaultFileName);
+    /// Saves what changed since the last Save, then closes the file.
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    /// True when `key` holds a value that passed its check.
+    bool HasKey(std::string_view key) const;
+    /// The integer under `key`; `defaultValue` when there is none or the key holds bytes.
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    /// The bytes under `key` (possibly none at all); nullopt when there is no value or it is an integer.
+    std::optional<std::vector<std::uint8_t>> GetBytes(std::string_view key) const;
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetBytes(std::string_view key, std::span<const std::uint8_t> bytes);
+    void DeleteKey(std::string_view key);
+
+    /// Writes every change since the last Save as one transaction. On failure logs why, leaves the
+    /// file as it was, keeps the changes for the next Save and returns false.
+    bool Save();
+
+    /// False when no store file could be opened: values then last only as long as this object.
+    bool IsPersistent() const { return mDb != nullptr; }
+    const std::filesystem::path& Path() const { return mPath; }
+    const std::filesystem::path& KeyPath() const { return mKeyPath; }
+
+private:
+    enum class Kind : std::int64_t { Int = 1, Bytes = 2 };
+    struct Entry {
+        Kind kind = Kind::Int;
+        std::int32_t number = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+    enum class OpenResult { Ok, Damaged, Unavailable };
+
+    void LoadKey();
+    void OpenStore();
+    OpenResult TryOpen(std::string& why);
+    OpenResult ReadRows(std::string& why);
+    std::uint64_t Guard(std::string_view key, const Entry& entry) const;
+    void Close();
+
+    std::filesystem::path mPath;
+    std::filesystem::path mKeyPath;
+    SipHash::Key mKey{};
+    sqlite3* mDb = nullptr;
+    sqlite3_stmt* mUpsert = nullptr;
+    sqlite3_stmt* mDelete = nullptr;
+    std::map<std::string, Entry, std::less<>> mValues;
+    std::set<std::string, std::less<>> mChanged;  // keys set or deleted since the last Save
+};
+
+}  // namespace lw

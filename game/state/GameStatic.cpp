@@ -1,0 +1,36 @@
+#include "game/state/GameStatic.h"
+
+#include "game/state/GameEventManager.h"
+
+namespace lw {
+
+GameStatic::Fields GameStatic::sFields;
+
+const std::array<std::array<std::string, 10>, 5> GameStatic::mMapsId = [] {
+    std::array<std::array<std::string, 10>, 5> ids;
+    for (int land = 1; land <= 5; ++land)
+        for (int stage = 1; stage <= 10; ++stage) ids[land - 1][stage - 1] = std::to_string(1000 + 10 * land + stage - 1);
+    return ids;
+}();
+
+const std::array<std::string, 12> GameStatic::mHeroesId{"1031", "1021", "1041", "1051", "1061", "1071",
+                                                        "1081", "1091", "1121", "1131", "1141", "1161"};
+
+void GameStatic::SetGamePower(int value) {
+    mGamePower = value;
+    GameEventManager::FireOnPowerChanged();
+}
+
+void GameStatic::SetTotalGold(int value) {
+    mTotalGold = value;
+    GameEventManager::FireOnGoldChanged();
+}
+
+void GameStatic::SetTotalTalent(int value) {
+    mTotalTalent = value;
+    GameEventManager::FireOnTalentChanged();
+}
+
+void GameStatic::ResetToInitial() { sFields = Fields{}; }
+
+}  // namespace lw
