@@ -1,0 +1,42 @@
+#pragma once
+// Which object a finger is on. Cameras are asked from the highest depth down (the UI camera
+// first); the first camera under which any collider lies at the finger decides, so a UI panel
+// shields the world behind it. Among that camera's colliders the one drawn on top wins:
+//   1. the higher sortingOrder of the object's Renderer2D (no renderer counts as 0),
+//   2. then the lower world z (nearer the camera; units lower on screen are in front),
+//   3. then the one drawn later: a child before its parent, a later sibling before an earlier
+//      one, the active scene before the persistent one.
+// A collider takes part when it is enabled, its object active, and its layer is in the camera's
+// touch mask (TouchCamera::TouchMaskOf). Any collider can be picked, touch item or not.
+
+#include "engine/core/Math.h"
+
+namespace lw {
+
+class Camera;
+class Collider2D;
+class GameObject;
+
+struct PickResult {
+    Collider2D* collider = nullptr;
+    /// The camera the collider was found through.
+    Camera* camera = nullptr;
+    /// The finger in that camera's world, at z 0.
+    Vec3 worldPoint;
+    GameObject* object() const;
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+class TouchPicker {
+public:
+    /// The topmost collider under a screen point (logical pixels). Physics positions are those
+    /// of the last sync (the start of the frame). Must not be called from a Box2D callback.
+    static PickResult Pick(Vec2 screen);
+    /// Whether `a` is drawn over `b` by the rules above (both seen through the same camera).
+    static bool DrawsOver(const Collider2D& a, const Collider2D& b);
+    /// The camera that shows `object`: the highest-depth active camera whose culling mask holds
+    /// its layer, or nullptr. Widgets use it to bring the finger into their own frame.
+    static Camera* CameraFor(const GameObject& object);
+};
+
+}  // namespace lw
