@@ -49,8 +49,7 @@ GameObject* SpawnPool::TakeParked(const Prefab* prefab) {
     while (!parked.empty()) {
         GameObject* obj = parked.back().get();
         parked.pop_back();
-        const Instance* rec = obj ? Find(obj) : nullptr;
-        if (rec && !rec->spawned) return obj;
+        if (obj && Find(obj)) return obj;
     }
     return nullptr;
 }
@@ -102,7 +101,7 @@ SpawnPool::Instance* SpawnPool::Owned(GameObject* obj, float destroyDelay) {
 
 void SpawnPool::Despawn(GameObject* obj) {
     Instance* rec = Owned(obj, 0);
-    if (!rec || !rec->spawned) return;  // parked already: listing it twice would hand it out twice
+    if (!rec || !rec->spawned) return;  // parked already: listed twice it would be handed out twice
     rec->spawned = false;
     const Prefab* prefab = rec->prefab;
     obj->SetActive(false);

@@ -17,19 +17,15 @@ void JumpTween::Startup() {
 void JumpTween::Render(double eased, int) {
     GameObject* o = mObject.get();
     if (!o) return;
-    Vec3 p = mTo;
-    if (eased != 1.0) {
-        // Where within its hop the object is (0..1), and the height of the hop there.
-        const double hops = eased * mNumJumps;
-        const double within = hops - std::min(std::floor(hops), static_cast<double>(mNumJumps - 1));
-        const double hop = mJumpPower * 4.0 * within * (1.0 - within);
-        // The change from start height to end height follows an out-quad curve over the whole
-        // jump, as in the tweening library the game's jumps were tuned with.
-        const double rise = Evaluate(Ease::OutQuad, static_cast<float>(eased));
-        p.x = Mix(mFrom.x, mTo.x, eased);
-        p.z = Mix(mFrom.z, mTo.z, eased);
-        p.y = static_cast<float>(mFrom.y + (mTo.y - mFrom.y) * rise + hop);
-    }
+    // Where within its hop the object is (0..1), and the height of the hop there.
+    const double hops = eased * mNumJumps;
+    const double within = hops - std::min(std::floor(hops), static_cast<double>(mNumJumps - 1));
+    const double hop = mJumpPower * 4.0 * within * (1.0 - within);
+    // The change from start height to end height follows an out-quad curve over the whole
+    // jump, as in the tweening library the game's jumps were tuned with.
+    const double rise = Evaluate(Ease::OutQuad, static_cast<float>(eased));
+    const Vec3 p{Mix(mFrom.x, mTo.x, eased), static_cast<float>(Mix(mFrom.y, mTo.y, rise) + hop),
+                 Mix(mFrom.z, mTo.z, eased)};
     if (mLocal) {
         o->SetLocalPosition(p);
     } else {

@@ -30,17 +30,18 @@ std::shared_ptr<Sequence> Sequence::Create() {
     return sequence;
 }
 
-bool Sequence::Accepts(const TweenPtr& tween, const char* operation) const {
+TweenPtr Sequence::Accept(Tween& tween, const char* operation) const {
     auto refuse = [&](const char* why) {
         Log::Error("tween", std::string("Sequence::") + operation + ": " + why + "; ignored");
-        return false;
+        return TweenPtr();
     };
     if (mStarted || mKilled) return refuse("the sequence has already started or was killed");
-    if (!tween) return refuse("no tween given");
-    if (tween.get() == this) return refuse("a sequence cannot hold itself");
-    if (tween->mNested) return refuse("the tween is already in a sequence");
-    if (tween->mStarted || tween->mKilled) return refuse("the tween has already started or was killed");
-    return true;
+    if (&tween == this) return refuse("a sequence cannot hold itself");
+    if (tween.mNested) return refuse("the tween is already in a sequence");
+    if (tween.mStarted || tween.mKilled) return refuse("the tween has already started or was killed");
+    TweenPtr owned = tween.weak_from_this().lock();
+    if (!owned) return refuse("the tween was not made by a builder");
+    return owned;
 }
 
 void Sequence::Place(double at, TweenPtr tween) {
@@ -60,23 +61,24 @@ void Sequence::Place(double at, TweenPtr tween) {
     mEntries.insert(it, Entry{start, std::move(tween)});
 }
 
-Sequence& Sequence::Append(TweenPtr tween) {
-    if (Accepts(tween, "Append")) Place(mDuration, std::move(tween));
+Sequence& Sequence::Append(Tween& tween) {
+    if (TweenPtr t = Accept(tween, "Append")) Place(mDuration, std::move(t));
     return *this;
 }
 
-Sequence& Sequence::Insert(float atSeconds, TweenPtr tween) {
-    if (!Accepts(tween, "Insert")) return *this;
+Sequence& Sequence::Insert(float atSeconds, Tween& tween) {
+    TweenPtr t = Accept(tween, "Insert");
+    if (!t) return *this;
     if (atSeconds < 0) {
         Log::Error("tween", "Sequence::Insert: negative time " + std::to_string(atSeconds) + "; placed at 0");
         atSeconds = 0;
     }
-    Place(atSeconds, std::move(tween));
+    Place(atSeconds, std::move(t));
     return *this;
 }
 
-Sequence& Sequence::Join(TweenPtr tween) {
-    if (Accepts(tween, "Join")) Place(mLastPlaced, std::move(tween));
+Sequence& Sequence::Join(Tween& tween) {
+    if (TweenPtr t = Accept(tween, "Join")) Place(mLastPlaced, std::move(t));
     return *this;
 }
 
@@ -98,7 +100,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
     auto step = std::make_shared<CallbackTween>();
     step->OnComplete(std::move(callback));
-    return Insert(atSeconds, std::move(step));
+    return Insert(atSeconds, *step);
 }
 
 void Sequence::Render(double eased, int) {

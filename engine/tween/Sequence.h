@@ -5,7 +5,7 @@
 //
 //   auto intro = Sequence::Create();
 //   intro->AppendInterval(3);
-//   intro->Append(DOMoveX(camera, -dist, 1.5f)->SetEase(Ease::Linear) ...);
+//   intro->Append(DOMoveX(camera, -dist, 1.5f)->SetEase(Ease::Linear));
 //
 // Build the whole timeline in the frame the sequence is made: once it has started it takes no
 // more. A sequence has no target unless given one with SetTarget (then it dies with it); a tween
@@ -27,12 +27,12 @@ public:
     static std::shared_ptr<Sequence> Create();
 
     /// Places `tween` at the end of the timeline (after its own delay).
-    Sequence& Append(TweenPtr tween);
+    Sequence& Append(Tween& tween);
     /// Places `tween` at `atSeconds` from the start (after its own delay); the end of the
     /// timeline moves out if the tween ends later.
-    Sequence& Insert(float atSeconds, TweenPtr tween);
+    Sequence& Insert(float atSeconds, Tween& tween);
     /// Places `tween` at the same time as the one last appended, inserted or joined.
-    Sequence& Join(TweenPtr tween);
+    Sequence& Join(Tween& tween);
     /// Lengthens the timeline by `seconds` of nothing.
     Sequence& AppendInterval(float seconds);
     /// Runs `callback` when the timeline reaches its current end. It may create and kill
@@ -49,7 +49,8 @@ private:
         double start;
         TweenPtr tween;
     };
-    bool Accepts(const TweenPtr& tween, const char* operation) const;
+    /// The tween to place, or nullptr (logged) when it cannot go in.
+    TweenPtr Accept(Tween& tween, const char* operation) const;
     void Place(double at, TweenPtr tween);
     void Render(double eased, int cycle) override;
     void OnLoopStart() override;

@@ -91,8 +91,9 @@ protected:
     /// How far the value is along start -> end: `eased`, plus the finished loops when loops
     /// are incremental.
     double Progress(double eased, int cycle) const;
-    /// a -> b at progress p, exactly b at p == 1 (plain a + (b - a) * 1 can miss b by a bit).
-    static float Mix(float a, float b, double p) { return p == 1.0 ? b : static_cast<float>(a + (b - a) * p); }
+    /// a -> b at progress p. Worked in double, where a + (b - a) of two floats is exactly b, so a
+    /// finished tween lands exactly on its end value.
+    static float Mix(float a, float b, double p) { return static_cast<float>(a + (static_cast<double>(b) - a) * p); }
 
     bool TargetLost() const { return mBound && !mTarget; }
     double FullDuration() const { return mLoops < 0 ? mDuration : mDuration * mLoops; }
