@@ -14,11 +14,6 @@ namespace {
 
 class TouchItemTest : public TouchTest {};
 
-std::vector<std::string> withoutHover(std::vector<std::string> journal) {
-    std::erase_if(journal, [](const std::string& e) { return e.find(".Hover") != std::string::npos; });
-    return journal;
-}
-
 TEST_F(TouchItemTest, ATapPressesReleasesAndClicksWithPressedStateInBetween) {
     GameObject* button = MakeBox("button", {});
     auto* item = button->GetComponent<TouchItem>();
@@ -53,7 +48,7 @@ TEST_F(TouchItemTest, ClickNeedsTheReleaseOverTheSameItemWithinTheThreshold) {
         Down(c.path.front());
         for (std::size_t i = 1; i + 1 < c.path.size(); ++i) Move(c.path[i]);
         Up(c.path.back());
-        EXPECT_EQ(withoutHover(TakeJournal()), c.expected) << c.what;
+        EXPECT_EQ(WithoutHover(TakeJournal()), c.expected) << c.what;
     }
 }
 
@@ -104,7 +99,7 @@ TEST_F(TouchItemTest, TheTouchCameraMaskDecidesWhatCanBeTouched) {
     camera->cullingMask = LayerMask::AllLayers;
     touch->SetEnabled(false);
     Tap(ScreenOf({4, 0}));
-    EXPECT_EQ(withoutHover(TakeJournal()), (std::vector<std::string>{"tile.Press", "tile.Release", "tile.Click"}));
+    EXPECT_EQ(WithoutHover(TakeJournal()), (std::vector<std::string>{"tile.Press", "tile.Release", "tile.Click"}));
 }
 
 TEST_F(TouchItemTest, AnItemThatDoesNotReceiveHearsNothingButStillShieldsWhatIsBehind) {
@@ -125,10 +120,10 @@ TEST_F(TouchItemTest, AnItemThatDoesNotReceiveHearsNothingButStillShieldsWhatIsB
     for (const Case& c : cases) {
         c.set(false);
         Tap(ScreenOf({0, 0}));
-        EXPECT_EQ(withoutHover(TakeJournal()), c.expected) << c.what;
+        EXPECT_EQ(WithoutHover(TakeJournal()), c.expected) << c.what;
         c.set(true);
         Tap(ScreenOf({0, 0}));
-        EXPECT_EQ(withoutHover(TakeJournal()), (std::vector<std::string>{"front.Press", "front.Release", "front.Click"})) << c.what;
+        EXPECT_EQ(WithoutHover(TakeJournal()), (std::vector<std::string>{"front.Press", "front.Release", "front.Click"})) << c.what;
     }
     (void)back;
 }
@@ -160,7 +155,7 @@ TEST_F(TouchItemTest, TheMessageTargetHearsTheNamedMessagesWithTheItemAfterTheEv
     Engine::Destroy(controller);
     Frame();
     Tap(ScreenOf({0, 0}));
-    EXPECT_EQ(withoutHover(TakeJournal()).back(), "stage5.Click");
+    EXPECT_EQ(WithoutHover(TakeJournal()).back(), "stage5.Click");
 }
 
 TEST_F(TouchItemTest, HoverFollowsTheMouseAndEndsWhenAFingerLifts) {
@@ -198,17 +193,17 @@ TEST_F(TouchItemTest, AParentThatHearsItsChildrenIsPressedWithThemAndCancelEndsO
     buttonItem->OnRelease.Subscribe([&](TouchItem& i) { cancelledSeen = i.releaseCancelled(); });
 
     Down(ScreenOf({0, 0}));
-    EXPECT_EQ(withoutHover(TakeJournal()), (std::vector<std::string>{"button.Press", "list.Press"}));
+    EXPECT_EQ(WithoutHover(TakeJournal()), (std::vector<std::string>{"button.Press", "list.Press"}));
     TouchManager::CancelPressesUnder(*list);
     EXPECT_TRUE(cancelledSeen);
     EXPECT_FALSE(buttonItem->isHeld());
     Up(ScreenOf({0, 0}));
-    EXPECT_EQ(withoutHover(TakeJournal()), (std::vector<std::string>{"button.Release", "list.Release", "list.Click"}));
+    EXPECT_EQ(WithoutHover(TakeJournal()), (std::vector<std::string>{"button.Release", "list.Release", "list.Click"}));
 
     // The next press is a fresh one for the button.
     Tap(ScreenOf({0, 0}));
     EXPECT_FALSE(cancelledSeen);
-    EXPECT_EQ(withoutHover(TakeJournal()),
+    EXPECT_EQ(WithoutHover(TakeJournal()),
               (std::vector<std::string>{"button.Press", "list.Press", "button.Release", "button.Click", "list.Release", "list.Click"}));
 }
 
@@ -216,7 +211,7 @@ TEST_F(TouchItemTest, ItemsDestroyedOrDisabledDuringAPressAreLeftAlone) {
     GameObject* dialog = MakeBox("dialog", {});
     dialog->GetComponent<TouchItem>()->OnPress.Subscribe([&](TouchItem&) { Engine::Destroy(dialog); });
     Tap(ScreenOf({0, 0}));
-    EXPECT_EQ(withoutHover(TakeJournal()), (std::vector<std::string>{"dialog.Press"}));
+    EXPECT_EQ(WithoutHover(TakeJournal()), (std::vector<std::string>{"dialog.Press"}));
 
     auto* item = MakeBox("button", {.position = {2, 0}})->GetComponent<TouchItem>();
     Down(ScreenOf({2, 0}));
@@ -225,7 +220,7 @@ TEST_F(TouchItemTest, ItemsDestroyedOrDisabledDuringAPressAreLeftAlone) {
     EXPECT_FALSE(item->isHeld());
     item->isEnabled = true;
     Tap(ScreenOf({2, 0}));
-    EXPECT_EQ(withoutHover(TakeJournal()), (std::vector<std::string>{"button.Press", "button.Press", "button.Release", "button.Click"}));
+    EXPECT_EQ(WithoutHover(TakeJournal()), (std::vector<std::string>{"button.Press", "button.Press", "button.Release", "button.Click"}));
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -29,6 +31,12 @@ inline Vec2 ScreenOf(Vec2 world) { return {640 + world.x * 100, 360 - world.y * 
 /// Writes down every event of the touch items it is attached to, as "name.Event".
 inline std::vector<std::string>& TouchJournal() {
     static std::vector<std::string> journal;
+    return journal;
+}
+
+/// The journal without its hover entries.
+inline std::vector<std::string> WithoutHover(std::vector<std::string> journal) {
+    std::erase_if(journal, [](const std::string& e) { return e.find(".Hover") != std::string::npos; });
     return journal;
 }
 

@@ -1,0 +1,100 @@
+// Picking: cameras from the UI down, and the topmost collider by drawing order within one camera.
+#include "engine/ui/TouchPicker.h"
+
+#include "engine/render/Renderer2D.h"
+#include "tests/engine/ui/TouchTestSupport.h"
+
+namespace lw::test {
+namespace {
+
+struct Sprite : Renderer2D {
+    void Draw(RenderContext&) override {}
+};
+
+class TouchPickerTest : public TouchTest {
+protected:
+    static std::string PickedAt(Vec2 world) {
+        const PickResult pick = TouchPicker::Pick(ScreenOf(world));
+        return pick ? pick.object()->name : "none";
+    }
+};
+
+TEST_F(TouchPickerTest, TheUiCameraIsAskedFirstAndTheWorldOnlyWhereItHasNothing) {
+    const int ui = LayerMask::NameToLayer("UI");
+    Camera* uiCamera = MakeCamera("UICamera", 10, LayerMask::GetMask({"UI"}));
+    camera->cullingMask = ~LayerMask::GetMask({"UI"});
+    camera->gameObject()->SetPosition({5, 0, -10});  // the battle camera has panned right
+
+    // A HUD button at the screen centre, with a world tile behind it at world (5, 0) - the same
+    // screen point through the panned world camera - and the UI button far behind in z.
+    MakeBox("hudButton", {.position = {0, 0}, .z = 50, .layer = ui, .item = false});
+    GameObject* tile = MakeBox("tile", {.position = {5, 0}, .z = -5, .item = false});
+    MakeBox("tileRight", {.position = {7, 0}, .item = false});
+    Frame();
+
+    PickResult pick = TouchPicker::Pick({640, 360});
+    ASSERT_TRUE(pick);
+    EXPECT_EQ(pick.object()->name, "hudButton");
+    EXPECT_EQ(pick.camera, uiCamera);
+
+    // Two units right: no UI there, so the world camera decides, in its own world.
+    pick = TouchPicker::Pick({840, 360});
+    ASSERT_TRUE(pick);
+    EXPECT_EQ(pick.object()->name, "tileRight");
+    EXPECT_EQ(pick.camera, camera);
+    EXPECT_NEAR(pick.worldPoint.x, 7, 1e-4f);
+
+    // With the UI camera gone, the tile under the centre is found.
+    uiCamera->gameObject()->SetActive(false);
+    EXPECT_EQ(TouchPicker::Pick({640, 360}).object(), tile);
+    EXPECT_FALSE(TouchPicker::Pick({640, 600}));
+}
+
+TEST_F(TouchPickerTest, WithinACameraTheColliderDrawnOnTopWins) {
+    struct Box {
+        const char* name;
+        float z;
+        int sortingOrder;  // -1: no renderer
+        const char* parent;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Box> boxes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"lower z in front", {{"far", 0, -1, nullptr}, {"near", -1, -1, nullptr}, {"farther", 3, -1, nullptr}}, "near"},
+        {"sorting order before z", {{"near", -1, 0, nullptr}, {"raised", 0, 2, nullptr}}, "raised"},
+        {"no renderer counts as order 0", {{"plain", -1, -1, nullptr}, {"behind", 0, 0, nullptr}}, "plain"},
+        {"a child over its parent", {{"panel", 0, -1, nullptr}, {"button", 0, -1, "panel"}}, "button"},
+        {"a later sibling over an earlier one", {{"root", 0, -1, nullptr}, {"first", 0, -1, "root"}, {"second", 0, -1, "root"}},
+         "second"},
+        {"a later root over an earlier one", {{"one", 0, -1, nullptr}, {"two", 0, -1, nullptr}}, "two"},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        camera = MakeCamera("MainCamera", 0);
+        for (const Box& b : c.boxes) {
+            GameObject* parent = b.parent ? Engine::Find(b.parent) : nullptr;
+            GameObject* obj = MakeBox(b.name, {.item = false, .parent = parent});
+            obj->SetPosition({0, 0, b.z});
+            if (b.sortingOrder >= 0) obj->AddComponent<Sprite>()->sortingOrder = b.sortingOrder;
+        }
+        Frame();
+        EXPECT_EQ(PickedAt({0, 0}), c.expected) << c.what;
+    }
+}
+
+TEST_F(TouchPickerTest, CameraForIsTheTopCameraDrawingTheLayer) {
+    Camera* uiCamera = MakeCamera("UICamera", 10, LayerMask::GetMask({"UI"}));
+    GameObject* list = GameObject::Create("list");
+    list->layer = LayerMask::NameToLayer("UI");
+    EXPECT_EQ(TouchPicker::CameraFor(*list), uiCamera);
+    list->layer = LayerMask::NameToLayer("Tile");
+    EXPECT_EQ(TouchPicker::CameraFor(*list), camera);
+    camera->cullingMask = LayerMask::GetMask({"Default"});
+    EXPECT_EQ(TouchPicker::CameraFor(*list), nullptr);
+}
+
+}  // namespace
+}  // namespace lw::test
