@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Affine2D.h"
+#include "engine/anim/BoneMatrix.h"
 #include "engine/anim/SkeletonData.h"
 
 namespace lw {
@@ -15,7 +15,7 @@ struct BonePose {
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
     /// The bone's frame in the skeleton's space (the figure's local space), set by
     /// UpdateWorldTransforms.
-    Affine2D world;
+    BoneMatrix world;
 };
 
 struct SlotPose {

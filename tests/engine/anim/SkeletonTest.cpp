@@ -73,7 +73,7 @@ TEST_F(AnimTest, BoneFramesComposeThroughTheHierarchy) {
 
     anim->SetAnimation(0, "atk0", false);
     Frames(30);  // atk0 at 0.5 s: arm turned 45 degrees
-    const Affine2D& frame = anim->skeleton().bones()[static_cast<std::size_t>(arm)].world;
+    const BoneMatrix& frame = anim->skeleton().bones()[static_cast<std::size_t>(arm)].world;
     tip = frame.Apply({1, 0});
     EXPECT_NEAR(tip.x, 0.25f + std::sqrt(0.5f), 1e-4f);
     EXPECT_NEAR(tip.y, 0.75f + std::sqrt(0.5f), 1e-4f);

@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "tests/engine/ui/TouchTestSupport.h"
 
-namespace lw::test {
+namespace lw::touchtest {
 namespace {
 
 class InputModuleTest : public TouchTest {};
@@ -179,4 +179,4 @@ TEST_F(SdlInputTest, MouseAndFingersLandOnTheLogicalScreenAndReachTouchItems) {
 }
 
 }  // namespace
-}  // namespace lw::test
+}  // namespace lw::touchtest

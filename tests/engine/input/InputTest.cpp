@@ -4,7 +4,7 @@
 
 #include "tests/engine/ui/TouchTestSupport.h"
 
-namespace lw::test {
+namespace lw::touchtest {
 namespace {
 
 struct FrameProbe : Component {
@@ -107,4 +107,4 @@ TEST_F(InputTest, EventsInjectedWhileTheFrameIsDeliveredWaitForTheNextFrame) {
 }
 
 }  // namespace
-}  // namespace lw::test
+}  // namespace lw::touchtest

@@ -4,7 +4,7 @@
 #include "engine/ui/TouchManager.h"
 #include "tests/engine/ui/TouchTestSupport.h"
 
-namespace lw::test {
+namespace lw::touchtest {
 namespace {
 
 struct Seen {
@@ -115,4 +115,4 @@ TEST_F(GesturesTest, AnObjectDestroyedDuringTheDragIsReportedAsGone) {
 }
 
 }  // namespace
-}  // namespace lw::test
+}  // namespace lw::touchtest

@@ -4,7 +4,7 @@
 
 #include "tests/engine/ui/TouchTestSupport.h"
 
-namespace lw::test {
+namespace lw::touchtest {
 namespace {
 
 // A 4 x 2 window at the origin over a 10 units long row; a button sits on the content at its
@@ -150,4 +150,4 @@ TEST_F(ScrollViewTest, AVerticalListMovesItsContentUp) {
 }
 
 }  // namespace
-}  // namespace lw::test
+}  // namespace lw::touchtest

@@ -9,7 +9,7 @@
 #include "engine/ui/TouchManager.h"
 #include "tests/engine/ui/TouchTestSupport.h"
 
-namespace lw::test {
+namespace lw::touchtest {
 namespace {
 
 class TouchItemTest : public TouchTest {};
@@ -224,4 +224,4 @@ TEST_F(TouchItemTest, ItemsDestroyedOrDisabledDuringAPressAreLeftAlone) {
 }
 
 }  // namespace
-}  // namespace lw::test
+}  // namespace lw::touchtest

@@ -4,7 +4,7 @@
 #include "engine/render/Renderer2D.h"
 #include "tests/engine/ui/TouchTestSupport.h"
 
-namespace lw::test {
+namespace lw::touchtest {
 namespace {
 
 struct Sprite : Renderer2D {
@@ -97,4 +97,4 @@ TEST_F(TouchPickerTest, CameraForIsTheTopCameraDrawingTheLayer) {
 }
 
 }  // namespace
-}  // namespace lw::test
+}  // namespace lw::touchtest

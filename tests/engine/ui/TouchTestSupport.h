@@ -23,7 +23,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/TouchItem.h"
 
-namespace lw::test {
+namespace lw::touchtest {
 
 /// The screen pixel of a world point under a camera at the origin with the default size.
 inline Vec2 ScreenOf(Vec2 world) { return {640 + world.x * 100, 360 - world.y * 100}; }
@@ -118,4 +118,4 @@ protected:
     Camera* camera = nullptr;
 };
 
-}  // namespace lw::test
+}  // namespace lw::touchtest

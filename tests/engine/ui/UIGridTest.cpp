@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "tests/engine/ui/TouchTestSupport.h"
 
-namespace lw::test {
+namespace lw::touchtest {
 namespace {
 
 class UIGridTest : public TouchTest {};
@@ -79,4 +79,4 @@ TEST_F(UIGridTest, RepositionAfterShowingAChildMakesRoomForIt) {
 }
 
 }  // namespace
-}  // namespace lw::test
+}  // namespace lw::touchtest

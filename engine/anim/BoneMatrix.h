@@ -7,21 +7,21 @@
 
 namespace lw {
 
-struct Affine2D {
+struct BoneMatrix {
     // | a b x |
     // | c d y |
     float a = 1, b = 0, c = 0, d = 1;
     float x = 0, y = 0;
 
     /// Translate * rotate * scale, the order a bone's local values are applied in.
-    static Affine2D FromTRS(float tx, float ty, float degrees, float sx, float sy) {
+    static BoneMatrix FromTRS(float tx, float ty, float degrees, float sx, float sy) {
         const float r = degrees * 0.017453292519943295f;
         const float cs = std::cos(r), sn = std::sin(r);
         return {cs * sx, -sn * sy, sn * sx, cs * sy, tx, ty};
     }
 
     /// This frame followed by `child` (child expressed in this frame).
-    Affine2D operator*(const Affine2D& o) const {
+    BoneMatrix operator*(const BoneMatrix& o) const {
         return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c, c * o.b + d * o.d,
                 a * o.x + b * o.y + x, c * o.x + d * o.y + y};
     }
