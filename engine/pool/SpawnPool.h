@@ -41,7 +41,6 @@ public:
     /// Whether `obj` is one of this pool's objects and is out (spawned, not parked).
     bool IsSpawned(const GameObject* obj) const;
 
-    const std::string& name() const { return mName; }
     /// The object parked instances sit under, made in the pool's scene when first needed;
     /// nullptr for a pool without scene.
     GameObject* group();
