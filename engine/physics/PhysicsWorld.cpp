@@ -1,0 +1,686 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace lw {
+namespace {
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+// A box never gets thinner than this (a scale-0 pop-in must not make a degenerate polygon).
+constexpr float kMinHalfExtent = 0.0005f;
+// No solid contacts exist (every fixture is a sensor), so the solver has nothing to iterate; the
+// counts are Box2D's usual ones and cost nothing.
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+// A signature of the ancestors of an object: it changes when any of them is re-parented.
+std::uintptr_t parentChain(const GameObject& go) {
+    std::uintptr_t sig = 0;
+    for (const GameObject* p = go.parent(); p; p = p->parent())
+        sig = (sig * 1000003u) ^ reinterpret_cast<std::uintptr_t>(p);
+    return sig;
+}
+
+// Where a collider's box is: its shape in the frame of the body carrying it, and for a collider
+// on its own static body the place of that body.
+struct Placement {
+    float cx = 0, cy = 0, angle = 0, hx = 0, hy = 0;
+    float px = 0, py = 0, pa = 0;
+};
+
+b2PolygonShape boxShape(float hx, float hy, float cx, float cy, float angle) {
+    b2PolygonShape box;
+    box.SetAsBox(hx, hy, b2Vec2(cx, cy), angle);
+    // Sensors only test overlap: without the polygon skin, "touching" means touching, not
+    // "within 1 cm" (Box2D's skin exists for solid stacking, which the game never does).
+    box.m_radius = 0;
+    return box;
+}
+
+b2Filter filterFor(int layer) {
+    b2Filter filter;
+    // Box2D categories are 16 bits wide; queries test the full 32-bit layer bit themselves.
+    filter.categoryBits = (layer >= 0 && layer < 16) ? static_cast<uint16>(1u << layer) : 0;
+    filter.maskBits = 0xFFFF;
+    return filter;
+}
+
+}  // namespace
+
+// Box2D's callbacks: contacts are only buffered, never acted on, inside the step.
+class PhysicsWorld::Callbacks final : public b2ContactListener, public b2ContactFilter {
+public:
+    explicit Callbacks(PhysicsWorld& world) : mWorld(world) {}
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        // Only pairs with a trigger make contacts; two solid colliders never interact.
+        return colliderOf(a)->isTrigger() || colliderOf(b)->isTrigger();
+    }
+    void BeginContact(b2Contact* contact) override { mWorld.Buffer(contact, true); }
+    void EndContact(b2Contact* contact) override { mWorld.Buffer(contact, false); }
+
+private:
+    PhysicsWorld& mWorld;
+};
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : mScene(scene), mCallbacks(std::make_unique<Callbacks>(*this)), mWorld(std::make_unique<b2World>(b2Vec2(0, 0))) {
+    // Moving bodies never sleep: a sleeping body misses a sensor enabled on top of it.
+    mWorld->SetAllowSleeping(false);
+    // Sensors have no time of impact; the sub-stepping pass would only walk the contact list.
+    mWorld->SetContinuousPhysics(false);
+    mWorld->SetContactListener(mCallbacks.get());
+    mWorld->SetContactFilter(mCallbacks.get());
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // The scene's objects have left (OnDisable) before the scene drops its extensions. Whatever is
+    // still registered moved to another scene (DontDestroyOnLoad) and goes on in that world.
+    std::vector<Collider2D*> colliders = mColliders;
+    std::vector<Rigidbody2D*> bodies = mBodies;
+    for (Collider2D* c : colliders) {
+        c->mFixture = nullptr;
+        c->mBody = nullptr;
+        c->mRigidbody = nullptr;
+        c->mWorld = nullptr;
+        ++c->mGeneration;
+    }
+    for (Rigidbody2D* rb : bodies) {
+        rb->mBody = nullptr;
+        rb->mWorld = nullptr;
+    }
+    mColliders.clear();
+    mBodies.clear();
+    mEvents.clear();
+    mWorld.reset();
+    auto moved = [this](Component& c) {
+        GameObject* go = c.gameObject();
+        return c.IsLive() && c.enabled() && go && go->activeInHierarchy() && go->scene() && go->scene() != &mScene;
+    };
+    for (Rigidbody2D* rb : bodies)
+        if (moved(*rb)) rb->gameObject()->scene()->Extension<PhysicsWorld>().Add(*rb);
+    for (Collider2D* c : colliders)
+        if (moved(*c)) c->gameObject()->scene()->Extension<PhysicsWorld>().Add(*c);
+}
+
+// --- Registration ------------------------------------------------------------------------------
+
+void PhysicsWorld::Add(Rigidbody2D& rb) {
+    if (rb.mWorld) return;
+    GameObject& go = *rb.gameObject();
+    const Vec3 p = go.position();
+    const float angle = go.rotation() * kDegToRad;
+    b2BodyDef def;
+    def.type = rb.mType == RigidbodyType2D::Static ? b2_staticBody : b2_dynamicBody;
+    def.position.Set(p.x, p.y);
+    def.angle = angle;
+    def.fixedRotation = true;
+    def.allowSleep = false;
+    def.awake = true;
+    def.gravityScale = 0;
+    if (rb.mType != RigidbodyType2D::Static) def.linearVelocity.Set(rb.mVelocity.x, rb.mVelocity.y);
+    rb.mBody = mWorld->CreateBody(&def);
+    rb.mWorld = this;
+    rb.mIndex = mBodies.size();
+    rb.mSyncedX = p.x;
+    rb.mSyncedY = p.y;
+    rb.mSyncedAngle = angle;
+    mBodies.push_back(&rb);
+    // Colliders of this object and below it that were static (or on a body further up) move over.
+    for (Collider2D* c : go.GetComponentsInChildren<Collider2D>())
+        if (c->mWorld == this) Reattach(*c);
+}
+
+void PhysicsWorld::Remove(Rigidbody2D& rb) {
+    if (rb.mWorld != this) return;
+    b2Body* body = rb.mBody;
+    rb.mBody = nullptr;  // no longer found by Resolve
+    // Its colliders go elsewhere now (a static body, or a body further up) so that they stay
+    // visible; those of an object going inactive only leave (their own OnDisable follows).
+    for (std::size_t i = 0; i < mColliders.size(); ++i) {
+        Collider2D& c = *mColliders[i];
+        if (c.mRigidbody != &rb) continue;
+        Detach(c);
+        if (Takes(c)) Attach(c, Resolve(c));
+    }
+    mWorld->DestroyBody(body);
+    Rigidbody2D* last = mBodies.back();
+    mBodies[rb.mIndex] = last;
+    last->mIndex = rb.mIndex;
+    mBodies.pop_back();
+    rb.mWorld = nullptr;
+}
+
+void PhysicsWorld::Add(Collider2D& c) {
+    if (c.mWorld) return;
+    c.mWorld = this;
+    c.mIndex = mColliders.size();
+    mColliders.push_back(&c);
+    if (Takes(c)) Attach(c, Resolve(c));
+}
+
+void PhysicsWorld::Remove(Collider2D& c) {
+    if (c.mWorld != this) return;
+    Detach(c);
+    Collider2D* last = mColliders.back();
+    mColliders[c.mIndex] = last;
+    last->mIndex = c.mIndex;
+    mColliders.pop_back();
+    c.mWorld = nullptr;
+}
+
+void PhysicsWorld::Refresh(Collider2D& c) {
+    if (c.mWorld != this || !c.mFixture) return;
+    // The trigger flag decides which pairs make contacts: let Box2D look at the pairs again, from
+    // the next step on (re-setting the transform makes that step search for new pairs).
+    c.mFixture->Refilter();
+    c.mBody->SetTransform(c.mBody->GetPosition(), c.mBody->GetAngle());
+    SyncCollider(c);
+}
+
+void PhysicsWorld::RefreshType(Rigidbody2D& rb) {
+    if (rb.mWorld != this || !rb.mBody) return;
+    const bool moving = rb.mType != RigidbodyType2D::Static;
+    // SetType ends the body's contacts at once: events already buffered for them are stale.
+    for (Collider2D* c : mColliders)
+        if (c->mRigidbody == &rb) ++c->mGeneration;
+    rb.mBody->SetType(moving ? b2_dynamicBody : b2_staticBody);
+    if (moving) {
+        rb.mBody->SetGravityScale(0);
+        rb.mBody->SetLinearVelocity(b2Vec2(rb.mVelocity.x, rb.mVelocity.y));
+    }
+}
+
+// --- Bodies and fixtures -------------------------------------------------------------------------
+
+bool PhysicsWorld::Takes(const Collider2D& c) const {
+    const GameObject* go = c.gameObject();
+    return c.IsLive() && c.enabled() && go && go->IsLive() && go->activeInHierarchy();
+}
+
+Rigidbody2D* PhysicsWorld::Resolve(const Collider2D& c) const {
+    for (const GameObject* p = c.gameObject(); p; p = p->parent())
+        for (const auto& comp : p->components())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get());
+                rb && rb->IsLive() && rb->mBody && rb->mWorld == this)
+                return rb;
+    return nullptr;
+}
+
+void PhysicsWorld::Reattach(Collider2D& c) {
+    const GameObject& go = *c.gameObject();
+    c.mParentChain = go.parent() ? parentChain(go) : 0;
+    c.mAttachDirty = false;
+    if (!Takes(c)) return;
+    Rigidbody2D* rb = Resolve(c);
+    if (c.mFixture && rb == c.mRigidbody) return;
+    Detach(c);
+    Attach(c, rb);
+}
+
+namespace {
+// Scale then rotation of one level of the hierarchy, as GameObject::TransformPoint does it.
+Vec3 scaleRotate(const GameObject& level, Vec3 p) {
+    const Vec3 s = level.localScale();
+    p = {p.x * s.x, p.y * s.y, p.z * s.z};
+    if (const float r = level.localRotation(); r != 0) {
+        const float cs = std::cos(r * kDegToRad), sn = std::sin(r * kDegToRad);
+        p = {p.x * cs - p.y * sn, p.x * sn + p.y * cs, p.z};
+    }
+    return p;
+}
+
+// The world-space vector from `owner`'s origin to the point `local` of `go` (owner or one of its
+// descendants). Translations above the owner never enter, so the result does not drift by
+// rounding while the body carries them around.
+Vec3 fromOwner(const GameObject& go, const GameObject& owner, Vec3 local) {
+    Vec3 p = local;
+    for (const GameObject* o = &go; o && o != &owner; o = o->parent()) p = scaleRotate(*o, p) + o->localPosition();
+    for (const GameObject* a = &owner; a; a = a->parent()) p = scaleRotate(*a, p);
+    return p;
+}
+
+Placement placementOf(const Collider2D& c, const Rigidbody2D* rb, Vec2 shapeSize) {
+    const GameObject& go = *c.gameObject();
+    const Vec3 scale = go.lossyScale();
+    const Vec3 offset(c.offset().x, c.offset().y, 0);
+    const float angle = go.rotation() * kDegToRad;
+    Placement p;
+    p.hx = std::max(std::fabs(shapeSize.x * scale.x) * 0.5f, kMinHalfExtent);
+    p.hy = std::max(std::fabs(shapeSize.y * scale.y) * 0.5f, kMinHalfExtent);
+    if (rb) {
+        // In the frame of the body, whose place is its object's origin and rotation.
+        const GameObject& owner = *rb->gameObject();
+        const Vec3 d = fromOwner(go, owner, offset);
+        const float bodyAngle = owner.rotation() * kDegToRad;
+        if (bodyAngle == 0) {
+            p.cx = d.x;
+            p.cy = d.y;
+        } else {
+            const float cs = std::cos(bodyAngle), sn = std::sin(bodyAngle);
+            p.cx = cs * d.x + sn * d.y;
+            p.cy = -sn * d.x + cs * d.y;
+        }
+        p.angle = angle - bodyAngle;
+    } else {
+        const Vec3 center = go.TransformPoint(offset);
+        p.px = center.x;
+        p.py = center.y;
+        p.pa = angle;
+    }
+    return p;
+}
+}  // namespace
+
+void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* rb) {
+    GameObject& go = *c.gameObject();
+    const Placement p = placementOf(c, rb, c.ShapeSize());
+    b2Body* body = nullptr;
+    if (rb) {
+        body = rb->mBody;
+    } else {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position.Set(p.px, p.py);
+        def.angle = p.pa;
+        body = mWorld->CreateBody(&def);
+    }
+    const b2PolygonShape box = boxShape(p.hx, p.hy, p.cx, p.cy, p.angle);
+    b2FixtureDef def;
+    def.shape = &box;
+    def.isSensor = true;
+    def.density = 0;
+    def.filter = filterFor(go.layer);
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+    c.mRigidbody = rb;
+    c.mBody = body;
+    c.mFixture = body->CreateFixture(&def);
+    c.mCenterX = p.cx;
+    c.mCenterY = p.cy;
+    c.mAngle = p.angle;
+    c.mHalfX = p.hx;
+    c.mHalfY = p.hy;
+    c.mPlaceX = p.px;
+    c.mPlaceY = p.py;
+    c.mPlaceAngle = p.pa;
+    c.mLayer = go.layer;
+    c.mParentChain = go.parent() ? parentChain(go) : 0;
+    c.mAttachDirty = false;
+}
+
+void PhysicsWorld::Detach(Collider2D& c) {
+    if (!c.mFixture) return;
+    // Box2D ends the fixture's contacts here (EndContact outside the step: not buffered, so no
+    // OnTriggerExit2D), and the bumped generation makes events already buffered for it stale.
+    c.mBody->DestroyFixture(c.mFixture);
+    if (!c.mRigidbody) mWorld->DestroyBody(c.mBody);
+    c.mFixture = nullptr;
+    c.mBody = nullptr;
+    c.mRigidbody = nullptr;
+    ++c.mGeneration;
+}
+
+void PhysicsWorld::SyncCollider(Collider2D& c) {
+    if (!c.IsLive()) return;  // destroyed: queries and events skip it until its OnDisable
+    const GameObject& go = *c.gameObject();
+    if (go.scene() != &mScene) mStrayColliders.push_back(&c);
+    if (c.mAttachDirty || (go.parent() ? parentChain(go) : 0) != c.mParentChain) Reattach(c);
+    if (!c.mFixture) {
+        if (Takes(c)) Attach(c, Resolve(c));
+        return;
+    }
+    const Placement p = placementOf(c, c.mRigidbody, c.ShapeSize());
+    if (!c.mRigidbody && (p.px != c.mPlaceX || p.py != c.mPlaceY || p.pa != c.mPlaceAngle)) {
+        c.mBody->SetTransform(b2Vec2(p.px, p.py), p.pa);
+        c.mPlaceX = p.px;
+        c.mPlaceY = p.py;
+        c.mPlaceAngle = p.pa;
+    }
+    if (p.cx != c.mCenterX || p.cy != c.mCenterY || p.angle != c.mAngle || p.hx != c.mHalfX || p.hy != c.mHalfY) {
+        // Reshaped in place, so the fixture and its contacts live on: no second enter while the
+        // pair still overlaps. Re-setting the transform refreshes the broad-phase box.
+        *static_cast<b2PolygonShape*>(c.mFixture->GetShape()) = boxShape(p.hx, p.hy, p.cx, p.cy, p.angle);
+        ++mReshapes;
+        c.mBody->SetTransform(c.mBody->GetPosition(), c.mBody->GetAngle());
+        c.mCenterX = p.cx;
+        c.mCenterY = p.cy;
+        c.mAngle = p.angle;
+        c.mHalfX = p.hx;
+        c.mHalfY = p.hy;
+    }
+    if (go.layer != c.mLayer) {
+        c.mFixture->SetFilterData(filterFor(go.layer));
+        c.mLayer = go.layer;
+    }
+}
+
+// --- Sync and step -----------------------------------------------------------------------------
+
+void PhysicsWorld::MigrateStrays() {
+    // Objects moved to another scene (DontDestroyOnLoad, re-parenting) go on in that scene's world.
+    if (mStrayColliders.empty() && mStrayBodies.empty()) return;
+    std::vector<Collider2D*> colliders;
+    std::vector<Rigidbody2D*> bodies;
+    colliders.swap(mStrayColliders);
+    bodies.swap(mStrayBodies);
+    for (Collider2D* c : colliders) Remove(*c);
+    for (Rigidbody2D* rb : bodies) Remove(*rb);
+    for (Rigidbody2D* rb : bodies)
+        if (Scene* s = rb->gameObject()->scene()) s->Extension<PhysicsWorld>().Add(*rb);
+    for (Collider2D* c : colliders)
+        if (Scene* s = c->gameObject()->scene()) s->Extension<PhysicsWorld>().Add(*c);
+}
+
+void PhysicsWorld::PushBodies(bool withVelocity) {
+    for (Rigidbody2D* rb : mBodies) {
+        if (!rb->IsLive()) {
+            // Destroyed, gone at the end of the frame: its colliders stop where they are.
+            if (withVelocity) rb->mBody->SetLinearVelocity(b2Vec2(0, 0));
+            continue;
+        }
+        const GameObject& go = *rb->gameObject();
+        if (go.scene() != &mScene) mStrayBodies.push_back(rb);
+        const Vec3 p = go.position();
+        const float angle = go.rotation() * kDegToRad;
+        if (p.x != rb->mSyncedX || p.y != rb->mSyncedY || angle != rb->mSyncedAngle) {
+            rb->mBody->SetTransform(b2Vec2(p.x, p.y), angle);
+            rb->mSyncedX = p.x;
+            rb->mSyncedY = p.y;
+            rb->mSyncedAngle = angle;
+        }
+        if (withVelocity && rb->mType != RigidbodyType2D::Static)
+            rb->mBody->SetLinearVelocity(b2Vec2(rb->mVelocity.x, rb->mVelocity.y));
+    }
+}
+
+void PhysicsWorld::PullBodies() {
+    for (Rigidbody2D* rb : mBodies) {
+        if (!rb->IsLive() || rb->mType == RigidbodyType2D::Static) continue;
+        const b2Vec2& p = rb->mBody->GetPosition();
+        if (p.x == rb->mSyncedX && p.y == rb->mSyncedY) continue;
+        GameObject& go = *rb->gameObject();
+        // Depth stays as the object had it: game code sets z from y itself.
+        go.SetPosition(Vec3(p.x, p.y, go.position().z));
+        const Vec3 now = go.position();
+        rb->mSyncedX = now.x;
+        rb->mSyncedY = now.y;
+    }
+}
+
+void PhysicsWorld::SyncTransforms() {
+    mStrayColliders.clear();  // only what this pass finds (no game code runs until it is used)
+    mStrayBodies.clear();
+    PushBodies(false);
+    for (std::size_t i = 0; i < mColliders.size(); ++i) SyncCollider(*mColliders[i]);
+    MigrateStrays();
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (mWorld->IsLocked()) {
+        Log::Error("physics", "Step called from inside a Box2D callback; ignored");
+        return;
+    }
+    mStrayColliders.clear();
+    mStrayBodies.clear();
+    PushBodies(true);
+    for (std::size_t i = 0; i < mColliders.size(); ++i) SyncCollider(*mColliders[i]);
+    MigrateStrays();
+    mInStep = true;
+    mWorld->Step(dt, kVelocityIterations, kPositionIterations);
+    mInStep = false;
+    PullBodies();
+}
+
+void PhysicsWorld::Buffer(b2Contact* contact, bool begin) {
+    // Outside the step Box2D ends contacts because a fixture or body is going away (a collider
+    // disabled, deactivated or destroyed): those end silently.
+    if (!mInStep) return;
+    Collider2D* a = colliderOf(contact->GetFixtureA());
+    Collider2D* b = colliderOf(contact->GetFixtureB());
+    mEvents.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), a->mGeneration, b->mGeneration, begin});
+}
+
+// --- Trigger callbacks -----------------------------------------------------------------------------
+
+namespace {
+// Every live component of the object hears it (disabled ones too, as in the engine the game was
+// written for: a script may enable itself in response); stops if the object goes away meanwhile.
+void callObject(GameObject& go, Collider2D& other, bool begin) {
+    const std::size_t count = go.components().size();  // components added meanwhile wait
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!go.IsLive() || !go.activeInHierarchy()) return;
+        Component* comp = go.components()[i].get();
+        if (!comp->IsLive()) continue;
+        if (begin)
+            comp->OnTriggerEnter2D(&other);
+        else
+            comp->OnTriggerExit2D(&other);
+    }
+}
+
+// One side of a contact: the collider's object, and the object of its rigid body when that is an
+// ancestor.
+void callSide(Collider2D& self, Rigidbody2D* body, Collider2D& other, bool begin) {
+    GameObject* go = self.gameObject();
+    callObject(*go, other, begin);
+    if (body && body->IsLive() && body->gameObject() != go) callObject(*body->gameObject(), other, begin);
+}
+}  // namespace
+
+bool PhysicsWorld::Current(const Collider2D* c, std::uint32_t generation) {
+    return c && c->IsLive() && c->enabled() && c->mFixture && c->mGeneration == generation &&
+           c->gameObject()->activeInHierarchy();
+}
+
+void PhysicsWorld::DeliverTriggerEvents() {
+    std::vector<TriggerEvent> events;
+    events.swap(mEvents);
+    for (const TriggerEvent& e : events) {
+        Collider2D* a = e.a.get();
+        Collider2D* b = e.b.get();
+        // A contact whose collider an earlier callback disabled, deactivated or destroyed is gone.
+        if (!Current(a, e.generationA) || !Current(b, e.generationB)) continue;
+        Rigidbody2D* bodyA = a->mRigidbody;
+        Rigidbody2D* bodyB = b->mRigidbody;
+        callSide(*a, bodyA, *b, e.begin);
+        // Both sides hear of a contact that happened, whatever Box2D's order; `a` may have been
+        // disabled or destroyed by its own callback (it stays valid until the end of the frame).
+        callSide(*b, bodyB, *a, e.begin);
+    }
+}
+
+// --- Queries -----------------------------------------------------------------------------------
+
+bool PhysicsWorld::Usable(const Collider2D& c, std::uint32_t mask) {
+    // Cheapest tests first. Destroying an object kills its components, so the collider's own
+    // liveness covers its object's.
+    const GameObject* go = c.gameObject();
+    return c.mFixture && c.enabled() && (c.categoryBits() & mask) != 0 && go->activeInHierarchy() && c.IsLive();
+}
+
+namespace {
+struct PointQuery final : b2QueryCallback {
+    b2Vec2 point;
+    std::uint32_t mask = 0;
+    bool all = false;
+    std::vector<Collider2D*>* out = nullptr;
+    Collider2D* first = nullptr;
+    bool (*usable)(const Collider2D&, std::uint32_t) = nullptr;
+
+    bool ReportFixture(b2Fixture* f) override {
+        Collider2D* c = colliderOf(f);
+        if (!usable(*c, mask) || !f->TestPoint(point)) return true;
+        if (!all) {
+            first = c;
+            return false;
+        }
+        out->push_back(c);
+        return true;
+    }
+};
+
+struct NearestRay final : b2RayCastCallback {
+    std::uint32_t mask = 0;
+    bool (*usable)(const Collider2D&, std::uint32_t) = nullptr;
+    Collider2D* best = nullptr;
+    b2Vec2 point, normal;
+    float fraction = 1;
+
+    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
+        Collider2D* c = colliderOf(f);
+        if (!usable(*c, mask)) return -1;  // not this one; go on
+        // Box2D reports in no particular order: keep the nearest (the first of equals).
+        if (!best || frac < fraction) {
+            best = c;
+            point = p;
+            normal = n;
+            fraction = frac;
+        }
+        return fraction;
+    }
+};
+
+struct AllRay final : b2RayCastCallback {
+    std::uint32_t mask = 0;
+    bool (*usable)(const Collider2D&, std::uint32_t) = nullptr;
+    float length = 0;
+    std::size_t skipFrom = 0;  // hits before this index are colliders containing the start
+    std::vector<RaycastHit2D>* out = nullptr;
+
+    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
+        Collider2D* c = colliderOf(f);
+        if (!usable(*c, mask)) return -1;
+        for (std::size_t i = skipFrom; i < out->size(); ++i)
+            if ((*out)[i].collider == c) return 1;
+        RaycastHit2D hit;
+        hit.collider = c;
+        hit.point = {p.x, p.y};
+        hit.normal = {n.x, n.y};
+        hit.fraction = frac;
+        hit.distance = frac * length;
+        out->push_back(hit);
+        return 1;  // keep going: every hit
+    }
+};
+
+struct CircleQuery final : b2QueryCallback {
+    b2CircleShape circle;
+    std::uint32_t mask = 0;
+    bool (*usable)(const Collider2D&, std::uint32_t) = nullptr;
+    std::vector<Collider2D*>* out = nullptr;
+
+    bool ReportFixture(b2Fixture* f) override {
+        Collider2D* c = colliderOf(f);
+        if (!usable(*c, mask)) return true;
+        b2Transform identity;
+        identity.SetIdentity();
+        if (b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) out->push_back(c);
+        return true;
+    }
+};
+
+b2AABB pointBox(b2Vec2 p) {
+    b2AABB box;
+    box.lowerBound = p;
+    box.upperBound = p;
+    return box;
+}
+}  // namespace
+
+bool PhysicsWorld::Raycast(Vec2 origin, Vec2 dir, float distance, std::uint32_t mask, RaycastHit2D& hit) const {
+    const b2Vec2 o(origin.x, origin.y);
+    // Box2D does not report a shape that contains the ray's origin: look for one first.
+    PointQuery inside;
+    inside.point = o;
+    inside.mask = mask;
+    inside.usable = &Usable;
+    mWorld->QueryAABB(&inside, pointBox(o));
+    if (inside.first) {
+        hit = RaycastHit2D{};
+        hit.collider = inside.first;
+        hit.point = origin;
+        hit.normal = dir * -1.0f;
+        return true;
+    }
+    if (!(distance > 0) || (dir.x == 0 && dir.y == 0)) return false;
+    NearestRay ray;
+    ray.mask = mask;
+    ray.usable = &Usable;
+    mWorld->RayCast(&ray, o, b2Vec2(origin.x + dir.x * distance, origin.y + dir.y * distance));
+    if (!ray.best) return false;
+    hit = RaycastHit2D{};
+    hit.collider = ray.best;
+    hit.point = {ray.point.x, ray.point.y};
+    hit.normal = {ray.normal.x, ray.normal.y};
+    hit.fraction = ray.fraction;
+    hit.distance = ray.fraction * distance;
+    return true;
+}
+
+void PhysicsWorld::LinecastAll(Vec2 start, Vec2 end, std::uint32_t mask, std::vector<RaycastHit2D>& out) const {
+    const b2Vec2 s(start.x, start.y);
+    const Vec2 delta = end - start;
+    const float length = delta.Length();
+    const Vec2 dir = length > 0 ? delta * (1.0f / length) : Vec2{};
+    std::vector<Collider2D*> containing;
+    PointQuery inside;
+    inside.point = s;
+    inside.mask = mask;
+    inside.all = true;
+    inside.out = &containing;
+    inside.usable = &Usable;
+    mWorld->QueryAABB(&inside, pointBox(s));
+    const std::size_t first = out.size();
+    for (Collider2D* c : containing) {
+        RaycastHit2D hit;
+        hit.collider = c;
+        hit.point = start;
+        hit.normal = dir * -1.0f;
+        out.push_back(hit);
+    }
+    if (length <= 0) return;
+    AllRay ray;
+    ray.mask = mask;
+    ray.usable = &Usable;
+    ray.length = length;
+    ray.skipFrom = first;
+    ray.out = &out;
+    mWorld->RayCast(&ray, s, b2Vec2(end.x, end.y));
+}
+
+void PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, std::uint32_t mask,
+                                    std::vector<Collider2D*>& out) const {
+    const float r = radius > 0 ? radius : 0;
+    CircleQuery query;
+    query.circle.m_p.Set(center.x, center.y);
+    query.circle.m_radius = r;
+    query.mask = mask;
+    query.usable = &Usable;
+    query.out = &out;
+    b2AABB box;
+    box.lowerBound.Set(center.x - r, center.y - r);
+    box.upperBound.Set(center.x + r, center.y + r);
+    mWorld->QueryAABB(&query, box);
+}
+
+void PhysicsWorld::OverlapPointAll(Vec2 point, std::uint32_t mask, std::vector<Collider2D*>& out) const {
+    PointQuery query;
+    query.point.Set(point.x, point.y);
+    query.mask = mask;
+    query.all = true;
+    query.out = &out;
+    query.usable = &Usable;
+    mWorld->QueryAABB(&query, pointBox(query.point));
+}
+
+}  // namespace lw

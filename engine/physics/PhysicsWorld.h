@@ -1,0 +1,120 @@
+#pragma once
+// The Box2D world of one scene (zero gravity, no sleep), kept as a scene extension so that it
+// lives and dies with the scene. Colliders and rigid bodies register themselves when enabled;
+// the PhysicsModule steps the worlds of the active and persistent scenes, and Physics2D queries
+// them. Game code does not use this class directly.
+//
+// One step, in order (PhysicsModule::FixedStep):
+//   1. SyncTransforms: game code moves objects with SetPosition and tweens, so every body is put
+//      where its object is (and fixtures follow changes of scale, parent or body), and every
+//      moving body gets its velocity;
+//   2. b2World::Step; Box2D contact begin / end are only buffered here;
+//   3. the positions of moving bodies go back to their objects (depth z kept as it was);
+//   4. DeliverTriggerEvents: the buffered enters and exits reach OnTriggerEnter2D /
+//      OnTriggerExit2D of both objects (after every world has stepped).
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/RaycastHit2D.h"
+
+class b2Contact;
+class b2World;
+
+namespace lw {
+
+class Collider2D;
+class Rigidbody2D;
+
+class PhysicsWorld final : public SceneExtension {
+public:
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Scene& scene() const { return mScene; }
+
+    /// Steps 1 to 3 above for a step of `dt` scaled seconds. Trigger events wait for
+    /// DeliverTriggerEvents. Not to be called from a trigger callback.
+    void Step(float dt);
+    /// Step 4: delivers and clears the buffered trigger events. Callbacks may enable, disable,
+    /// create and destroy anything; an event whose collider has been disabled, deactivated or
+    /// destroyed by an earlier callback is dropped.
+    void DeliverTriggerEvents();
+    /// Puts bodies and fixtures where their objects are now (step 1 without the velocities).
+    void SyncTransforms();
+
+    // --- Queries (one world; Physics2D merges the active and persistent worlds) ---------------
+    /// Nearest hit of the segment origin + dir * [0, distance] (`dir` of unit length) on the
+    /// colliders whose category is in `mask`. An origin inside a collider hits it at distance 0.
+    bool Raycast(Vec2 origin, Vec2 dir, float distance, std::uint32_t mask, RaycastHit2D& hit) const;
+    /// Appends every hit of the segment, unordered; colliders containing `start` at distance 0.
+    void LinecastAll(Vec2 start, Vec2 end, std::uint32_t mask, std::vector<RaycastHit2D>& out) const;
+    /// Appends every collider overlapping the circle (touching counts), in Box2D's tree order.
+    void OverlapCircleAll(Vec2 center, float radius, std::uint32_t mask, std::vector<Collider2D*>& out) const;
+    /// Appends every collider containing the point (edges count), in Box2D's tree order.
+    void OverlapPointAll(Vec2 point, std::uint32_t mask, std::vector<Collider2D*>& out) const;
+
+    /// Colliders and rigid bodies now in this world.
+    std::size_t colliderCount() const { return mColliders.size(); }
+    std::size_t bodyCount() const { return mBodies.size(); }
+    /// Fixtures reshaped in place since the world was made (a size, offset or scale change).
+    std::size_t reshapeCount() const { return mReshapes; }
+    /// Trigger events buffered by the last Step and not delivered yet.
+    std::size_t pendingTriggerEvents() const { return mEvents.size(); }
+    /// The Box2D world itself (benchmarks, debugging). Do not create or destroy through it.
+    b2World& box2d() { return *mWorld; }
+
+    // --- Engine internals: called by the components -------------------------------------------
+    void Add(Collider2D& collider);
+    void Remove(Collider2D& collider);
+    void Add(Rigidbody2D& body);
+    void Remove(Rigidbody2D& body);
+    /// The collider's shape or trigger flag changed: update its fixture now.
+    void Refresh(Collider2D& collider);
+    /// The body type changed: update the Box2D body now.
+    void RefreshType(Rigidbody2D& body);
+
+    /// A buffered contact change between two fixtures.
+    struct TriggerEvent {
+        Ref<Collider2D> a, b;
+        std::uint32_t generationA = 0, generationB = 0;
+        bool begin = true;
+    };
+
+private:
+    class Callbacks;
+    friend class Callbacks;
+
+    void PushBodies(bool withVelocity);
+    void PullBodies();
+    void MigrateStrays();
+    void SyncCollider(Collider2D& c);
+    bool Takes(const Collider2D& c) const;
+    Rigidbody2D* Resolve(const Collider2D& c) const;
+    void Reattach(Collider2D& c);
+    void Attach(Collider2D& c, Rigidbody2D* rb);
+    void Detach(Collider2D& c);
+    void Buffer(b2Contact* contact, bool begin);
+    static bool Current(const Collider2D* c, std::uint32_t generation);
+    static bool Usable(const Collider2D& c, std::uint32_t mask);
+
+    Scene& mScene;
+    std::unique_ptr<Callbacks> mCallbacks;
+    std::unique_ptr<b2World> mWorld;
+    std::vector<Collider2D*> mColliders;
+    std::vector<Rigidbody2D*> mBodies;
+    std::vector<TriggerEvent> mEvents;
+    std::vector<Collider2D*> mStrayColliders;  // found in another scene by the last sync pass
+    std::vector<Rigidbody2D*> mStrayBodies;
+    std::size_t mReshapes = 0;
+    bool mInStep = false;
+};
+
+}  // namespace lw
