@@ -17,8 +17,12 @@ Scene::~Scene() {
 void Scene::SetLive() {
     if (mLive) return;
     mLive = true;
-    // Everything built while the scene was loading wakes now, in creation order.
-    for (std::size_t i = 0; i < mRoots.size(); ++i) mRoots[i]->WakeTree();
+    // Everything built while the scene was loading wakes now, in creation order. Over a copy of the
+    // list: an Awake may move its root out (DontDestroyOnLoad), which would skip the next one.
+    std::vector<GameObject*> roots;
+    roots.reserve(mRoots.size());
+    for (const auto& root : mRoots) roots.push_back(root.get());
+    for (GameObject* root : roots) root->WakeTree();
 }
 
 GameObject* Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
