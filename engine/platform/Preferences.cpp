@@ -156,30 +156,43 @@ Preferences::OpenResult Preferences::TryOpen(std::string& why) {
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(mDb, 1);
 
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
-        rc = sqlite3_exec(mDb, sql, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return fail(rc);
-    }
-
+    // Everything is checked before the first write, so a file that turns out not to be ours is set
+    // aside exactly as it was found.
     sqlite3_stmt* check = nullptr;
     rc = sqlite3_prepare_v2(mDb, "PRAGMA quick_check", -1, &check, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(check);
-    const bool pagesOk = rc == SQLITE_ROW && sqlite3_column_text(check, 0) != nullptr &&
-                         std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-    if (rc == SQLITE_ROW && !pagesOk) why = "page check failed";
+    const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
+    const bool pagesOk = verdict != nullptr && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok";
     sqlite3_finalize(check);
     if (rc == SQLITE_ROW && !pagesOk) {
+        why = "page check failed";
         Close();
         return OpenResult::Damaged;
     }
     if (rc != SQLITE_ROW) return fail(rc);
 
-    rc = sqlite3_exec(mDb,
-                      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-                      "value, guard INTEGER NOT NULL) WITHOUT ROWID",
-                      nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_stmt* columns = nullptr;
+    rc = sqlite3_prepare_v2(mDb, "SELECT name FROM pragma_table_info('prefs')", -1, &columns, nullptr);
+    std::string names;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(columns)) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        names += reinterpret_cast<const char*>(sqlite3_column_text(columns, 0));
+        names += ' ';
+    }
+    sqlite3_finalize(columns);
+    if (rc != SQLITE_DONE) return fail(rc);
+    if (!names.empty() && names != "key kind value guard ") {
+        why = "not a preferences store: table 'prefs' has the columns " + names;
+        Close();
+        return OpenResult::Damaged;
+    }
 
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                            "value, guard INTEGER NOT NULL) WITHOUT ROWID"}) {
+        rc = sqlite3_exec(mDb, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+    }
     return ReadRows(why);
 }
 
@@ -189,11 +202,10 @@ Preferences::OpenResult Preferences::ReadRows(std::string& why) {
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(mDb, "INSERT OR REPLACE INTO prefs (key, kind, value, guard) VALUES (?1, ?2, ?3, ?4)", -1, &mUpsert, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(mDb, "DELETE FROM prefs WHERE key = ?1", -1, &mDelete, nullptr);
     if (rc != SQLITE_OK) {
-        // A table of that name with other columns: someone else's file.
-        why = "not a preferences store: " + ErrorOf(mDb);
+        why = ErrorOf(mDb);
         sqlite3_finalize(rows);
         Close();
-        return OpenResult::Damaged;
+        return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
     }
 
     while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {

@@ -41,6 +41,14 @@ Ref<SaveGameController>& instance() {
 
 std::string RowKey(std::string_view key, std::size_t row) { return std::string(key) + std::to_string(row); }
 
+/// "'key' holds <count> <rest>", built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+/// literal followed by "+ std::string".
+std::string Holds(std::string_view key, std::size_t count, std::string_view rest) {
+    std::string line("'");
+    line.append(key).append("' holds ").append(std::to_string(count)).append(" ").append(rest);
+    return line;
+}
+
 std::vector<std::uint8_t> Encode(std::span<const int> values) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(values.size() * 4);
@@ -79,8 +87,8 @@ std::vector<std::vector<int>> ToRows(const std::array<std::array<int, Columns>, 
 template <std::size_t N>
 void Fit(std::string_view key, const std::vector<int>& stored, std::array<int, N>& field) {
     if (stored.size() != N) {
-        Log::Warn(kModule, "'" + std::string(key) + "' holds " + std::to_string(stored.size()) + " values where " +
-                               std::to_string(N) + " are expected; the others keep their current values");
+        Log::Warn(kModule, Holds(key, stored.size(), "values where " + std::to_string(N) +
+                                                          " are expected; the others keep their current values"));
     }
     std::copy_n(stored.begin(), std::min(N, stored.size()), field.begin());
 }
@@ -89,8 +97,8 @@ template <std::size_t Rows, std::size_t Columns>
 void FitRows(std::string_view key, const std::vector<std::vector<int>>& stored,
              std::array<std::array<int, Columns>, Rows>& field) {
     if (stored.size() != Rows) {
-        Log::Warn(kModule, "'" + std::string(key) + "' holds " + std::to_string(stored.size()) + " rows where " +
-                               std::to_string(Rows) + " are expected; the others keep their current values");
+        Log::Warn(kModule, Holds(key, stored.size(), "rows where " + std::to_string(Rows) +
+                                                          " are expected; the others keep their current values"));
     }
     for (std::size_t i = 0; i < std::min(Rows, stored.size()); ++i) Fit(RowKey(key, i), stored[i], field[i]);
 }
@@ -170,8 +178,7 @@ std::vector<int> SaveGameController::GetIntArray(std::string_view key, std::vect
     const auto bytes = mPrefs ? mPrefs->GetBytes(key) : std::nullopt;
     if (!bytes) return defaultValue;
     if (bytes->size() % 4 != 0) {
-        Log::Error(kModule, "'" + std::string(key) + "' holds " + std::to_string(bytes->size()) +
-                                " bytes, not a whole number of ints; keeping its current value");
+        Log::Error(kModule, Holds(key, bytes->size(), "bytes, not a whole number of ints; keeping its current value"));
         return defaultValue;
     }
     return Decode(*bytes);
