@@ -117,7 +117,7 @@ void Engine::Tick(float unscaledDelta) {
     for (std::size_t i = 0; i < s.delayed.size();) {
         if (!s.delayed[i].target) {
             s.delayed.erase(s.delayed.begin() + static_cast<std::ptrdiff_t>(i));
-        } else if (Time::time() >= s.delayed[i].at) {
+        } else if (Time::time() + 1e-5 >= s.delayed[i].at) {  // same allowance as routine waits
             GameObject* obj = s.delayed[i].target.get();
             s.delayed.erase(s.delayed.begin() + static_cast<std::ptrdiff_t>(i));
             Destroy(obj);
@@ -250,6 +250,8 @@ GameObject* Engine::Find(const std::string& name) {
 
 void Engine::Reset() {
     State& s = state();
+    // Sweep first: the queue may hold objects that unloading the scenes would free.
+    SweepDestroyed();
     SceneManager::Reset();
     SweepDestroyed();
     RoutineScheduler::Clear();

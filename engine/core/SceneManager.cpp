@@ -21,6 +21,7 @@ struct State {
     std::unique_ptr<Scene> active = std::make_unique<Scene>("");
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad");
     Scene* building = nullptr;
+    Scene* tearingDown = nullptr;  // the old scene while it is destroyed during a switch
     std::string pending;
     std::unique_ptr<Loading> loading;
 };
@@ -46,8 +47,12 @@ void runStep(Loading& l, const std::function<void()>& step) {
 
 void activate(Loading& l) {
     State& s = state();
-    // The old scene goes first, so its OnDestroy cannot see the new one as active.
-    s.active.reset();
+    // The old scene goes first, so its OnDestroy cannot see the new one as active; objects made
+    // while it goes (from an OnDisable, say) go with it.
+    std::unique_ptr<Scene> old = std::move(s.active);
+    s.tearingDown = old.get();
+    old.reset();
+    s.tearingDown = nullptr;
     s.active = std::move(l.scene);
     s.active->SetLive();
     if (l.op) {
@@ -97,7 +102,8 @@ Scene* SceneManager::PersistentScene() { return state().persistent.get(); }
 
 Scene* SceneManager::TargetScene() {
     State& s = state();
-    return s.building ? s.building : s.active.get();
+    if (s.building) return s.building;
+    return s.active ? s.active.get() : s.tearingDown;
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject* obj) {

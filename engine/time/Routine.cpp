@@ -104,6 +104,10 @@ void sweep() {
     for (auto h : dead) h.destroy();
 }
 
+// Frame lengths such as 0.01 s do not add up exactly; without the allowance a wait of 0.1 s would
+// end a frame late.
+constexpr double kTimeAllowance = 1e-5;
+
 bool due(const RoutineWait& w) {
     if (Time::frameCount() <= w.frame) return false;
     switch (w.kind) {
@@ -111,9 +115,9 @@ bool due(const RoutineWait& w) {
         case RoutineWait::Kind::Frame:
             return true;
         case RoutineWait::Kind::ScaledSeconds:
-            return Time::time() >= w.until;
+            return Time::time() + kTimeAllowance >= w.until;
         case RoutineWait::Kind::RealSeconds:
-            return Time::unscaledTime() >= w.until;
+            return Time::unscaledTime() + kTimeAllowance >= w.until;
         case RoutineWait::Kind::Until:
             return !w.condition || w.condition();
         case RoutineWait::Kind::Routine:

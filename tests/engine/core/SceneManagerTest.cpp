@@ -71,6 +71,19 @@ TEST_F(SceneManagerTest, DontDestroyOnLoadKeepsAnObject) {
     EXPECT_EQ(destroyed, 0);
 }
 
+TEST_F(SceneManagerTest, ObjectMadeWhileTheOldSceneGoesDiesWithIt) {
+    struct LeavesSomething : Component {
+        void OnDisable() override { GameObject::Create("leftover"); }
+    };
+    SceneManager::LoadScene("one");
+    Frame();
+    GameObject::Create("host")->AddComponent<LeavesSomething>();
+    SceneManager::LoadScene("two");
+    Frame();
+    EXPECT_EQ(Engine::Find("leftover"), nullptr);
+    EXPECT_NE(Engine::Find("other"), nullptr);
+}
+
 TEST_F(SceneManagerTest, UnknownSceneIsIgnored) {
     SceneManager::LoadScene("nowhere");
     Frame();
