@@ -1,0 +1,44 @@
+#pragma once
+// Every sound and music loop of the game by name, as a recipe until it is first needed. A clip is
+// synthesised and turned into a mixer chunk on first use (or ahead of time with Prepare), and kept.
+// Without an open audio device nothing is synthesised and there are no chunks: the game is silent.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/audio/NoteSequence.h"
+#include "engine/audio/SoundRecipe.h"
+
+struct Mix_Chunk;
+
+namespace lw {
+
+using ClipRecipe = std::variant<SoundRecipe, NoteSequence>;
+
+class ClipBank {
+public:
+    /// Adds or replaces a clip (a replaced clip's chunk is dropped).
+    static void Register(const std::string& name, ClipRecipe recipe);
+    static bool Has(const std::string& name);
+    /// The recipe of a clip, or nullptr.
+    static const ClipRecipe* Find(const std::string& name);
+    /// Registered names, sorted.
+    static std::vector<std::string> Names();
+    /// Seconds the clip lasts, known without synthesising it; 0 for an unknown name.
+    static float Length(const std::string& name);
+
+    /// The clip in the device's format, synthesised on first use; nullptr without a device or for
+    /// an unknown name (logged once). Main thread only.
+    static Mix_Chunk* Chunk(const std::string& name);
+    /// Makes the chunks of these clips now (start-up), so their first play does not wait. Returns the
+    /// seconds it took; 0 without a device.
+    static double Prepare(const std::vector<std::string>& names);
+
+    /// Frees every chunk (the device is closing); recipes stay.
+    static void ReleaseChunks();
+    /// Forgets every clip (tests).
+    static void Clear();
+};
+
+}  // namespace lw

@@ -1,0 +1,32 @@
+#include "engine/audio/MusicPlayer.h"
+
+#include "engine/audio/ClipBank.h"
+
+namespace lw {
+
+void MusicPlayer::Play(const std::string& clip) {
+    Stop();
+    mClip = clip;
+    mPlaying = AudioDevice::Play(ClipBank::Chunk(clip), Effective(), -1, true);
+}
+
+void MusicPlayer::Stop() {
+    AudioDevice::Stop(mPlaying);
+    mPlaying = {};
+}
+
+bool MusicPlayer::isPlaying() const { return AudioDevice::IsPlaying(mPlaying); }
+
+void MusicPlayer::SetVolume(float volume) {
+    mVolume = volume;
+    AudioDevice::SetVolume(mPlaying, Effective());
+}
+
+void MusicPlayer::SetMute(bool mute) {
+    mMute = mute;
+    AudioDevice::SetVolume(mPlaying, Effective());
+}
+
+void MusicPlayer::OnDisable() { Stop(); }
+
+}  // namespace lw
