@@ -49,9 +49,7 @@ void PlayALot() {
     for (auto& row : GameStatic::mStageStar) row.fill(3);
 }
 
-SaveGameController* Start() {
-    return lw::GameObject::Create("SaveGameController")->AddComponent<SaveGameController>();
-}
+SaveGameController* Start() { return lw::GameObject::Create("SaveGameController")->AddComponent<SaveGameController>(); }
 
 void BM_SaveGame(benchmark::State& state) {
     Folder folder;

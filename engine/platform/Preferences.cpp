@@ -101,8 +101,8 @@ void Preferences::LoadKey() {
         }
         std::string why;
         const auto aside = MoveAside(mKeyPath, false, why);
-        Log::Error(kModule, "key file " + mKeyPath.string() + " is damaged (" + std::to_string(got) +
-                                " bytes); " + (aside.empty() ? "cannot move it aside: " + why : "moved aside to " + aside.string()) +
+        Log::Error(kModule, "key file " + mKeyPath.string() + " is damaged (" + std::to_string(got) + " bytes); " +
+                                (aside.empty() ? "cannot move it aside: " + why : "moved aside to " + aside.string()) +
                                 "; values saved under it will fail their check");
     }
 
@@ -141,7 +141,8 @@ void Preferences::OpenStore() {
         result = TryOpen(why);
     }
     if (result != OpenResult::Ok) {
-        Log::Error(kModule, "cannot open store " + mPath.string() + " (" + why + "); values are kept in memory only this run");
+        Log::Error(kModule,
+                   "cannot open store " + mPath.string() + " (" + why + "); values are kept in memory only this run");
     }
 }
 
@@ -199,7 +200,9 @@ Preferences::OpenResult Preferences::TryOpen(std::string& why) {
 Preferences::OpenResult Preferences::ReadRows(std::string& why) {
     sqlite3_stmt* rows = nullptr;
     int rc = sqlite3_prepare_v2(mDb, "SELECT key, kind, value, guard FROM prefs", -1, &rows, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(mDb, "INSERT OR REPLACE INTO prefs (key, kind, value, guard) VALUES (?1, ?2, ?3, ?4)", -1, &mUpsert, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(mDb, "INSERT OR REPLACE INTO prefs (key, kind, value, guard) VALUES (?1, ?2, ?3, ?4)",
+                                -1, &mUpsert, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(mDb, "DELETE FROM prefs WHERE key = ?1", -1, &mDelete, nullptr);
     if (rc != SQLITE_OK) {
         why = ErrorOf(mDb);
@@ -214,11 +217,13 @@ Preferences::OpenResult Preferences::ReadRows(std::string& why) {
         const std::int64_t kind = sqlite3_column_int64(rows, 1);
         const int valueType = sqlite3_column_type(rows, 2);
         Entry entry;
-        bool wellFormed = sqlite3_column_type(rows, 0) == SQLITE_TEXT && sqlite3_column_type(rows, 1) == SQLITE_INTEGER &&
+        bool wellFormed = sqlite3_column_type(rows, 0) == SQLITE_TEXT &&
+                          sqlite3_column_type(rows, 1) == SQLITE_INTEGER &&
                           sqlite3_column_type(rows, 3) == SQLITE_INTEGER;
         if (wellFormed && kind == static_cast<std::int64_t>(Kind::Int) && valueType == SQLITE_INTEGER) {
             const std::int64_t number = sqlite3_column_int64(rows, 2);
-            wellFormed = number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max();
+            wellFormed = number >= std::numeric_limits<std::int32_t>::min() &&
+                         number <= std::numeric_limits<std::int32_t>::max();
             entry.kind = Kind::Int;
             entry.number = static_cast<std::int32_t>(number);
         } else if (wellFormed && kind == static_cast<std::int64_t>(Kind::Bytes) && valueType == SQLITE_BLOB) {

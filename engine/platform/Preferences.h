@@ -1,6 +1,6 @@
 #pragma once
 // The platform's preferences store: 32-bit integers and byte arrays under string keys, kept in one
-// SQLite file in the data folder.
+// SQLite file in the data folder (with SQLite's own "-wal" and "-shm" side files while it is open).
 //
 // Writes change the values in memory; Save() carries every change since the last Save to the file in
 // one transaction. The file runs a write-ahead log with synchronous=NORMAL: a process killed at any
@@ -55,8 +55,11 @@ public:
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     /// The bytes under `key` (possibly none at all); nullopt when there is no value or it is an integer.
     std::optional<std::vector<std::uint8_t>> GetBytes(std::string_view key) const;
+    /// Replaces the value under `key` (whatever its kind) in memory; the file follows on Save.
     void SetInt(std::string_view key, std::int32_t value);
+    /// Replaces the value under `key` (whatever its kind) in memory; the file follows on Save.
     void SetBytes(std::string_view key, std::span<const std::uint8_t> bytes);
+    /// Removes the value under `key` in memory; the file follows on Save.
     void DeleteKey(std::string_view key);
 
     /// Writes every change since the last Save as one transaction. On failure logs why, leaves the
@@ -65,7 +68,7 @@ public:
 
     /// False when no store file could be opened: values then last only as long as this object.
     bool IsPersistent() const { return mDb != nullptr; }
-    const std::filesystem::path& Path() const { return mPath; }
+    /// The file holding the per-install key of the value checks.
     const std::filesystem::path& KeyPath() const { return mKeyPath; }
 
 private:

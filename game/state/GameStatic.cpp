@@ -9,7 +9,8 @@ GameStatic::Fields GameStatic::sFields;
 const std::array<std::array<std::string, 10>, 5> GameStatic::mMapsId = [] {
     std::array<std::array<std::string, 10>, 5> ids;
     for (int land = 1; land <= 5; ++land)
-        for (int stage = 1; stage <= 10; ++stage) ids[land - 1][stage - 1] = std::to_string(1000 + 10 * land + stage - 1);
+        for (int stage = 1; stage <= 10; ++stage)
+            ids[land - 1][stage - 1] = std::to_string(1000 + 10 * land + stage - 1);
     return ids;
 }();
 

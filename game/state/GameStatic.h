@@ -74,7 +74,8 @@ public:
     /// Per hero level 1..4: weights of the basic attack and of a special attack.
     static constexpr std::array<std::array<int, 2>, 4> probsAnim{{{10, 3}, {10, 14}, {10, 5}, {10, 6}}};
     /// Per level 1..4: weights of a normal hit, a critical hit and a miss.
-    static constexpr std::array<std::array<int, 3>, 4> probsAtk{{{100, 5, 15}, {100, 10, 10}, {100, 15, 5}, {100, 20, 0}}};
+    static constexpr std::array<std::array<int, 3>, 4> probsAtk{
+        {{100, 5, 15}, {100, 10, 10}, {100, 15, 5}, {100, 20, 0}}};
 
     // Writes go through these setters so that every observer hears of every write, also one of the
     // value already held (writers re-assign it to make observers refresh).

@@ -87,8 +87,9 @@ std::vector<std::vector<int>> ToRows(const std::array<std::array<int, Columns>, 
 template <std::size_t N>
 void Fit(std::string_view key, const std::vector<int>& stored, std::array<int, N>& field) {
     if (stored.size() != N) {
-        Log::Warn(kModule, Holds(key, stored.size(), "values where " + std::to_string(N) +
-                                                          " are expected; the others keep their current values"));
+        Log::Warn(kModule,
+                  Holds(key, stored.size(),
+                        "values where " + std::to_string(N) + " are expected; the others keep their current values"));
     }
     std::copy_n(stored.begin(), std::min(N, stored.size()), field.begin());
 }
@@ -97,8 +98,9 @@ template <std::size_t Rows, std::size_t Columns>
 void FitRows(std::string_view key, const std::vector<std::vector<int>>& stored,
              std::array<std::array<int, Columns>, Rows>& field) {
     if (stored.size() != Rows) {
-        Log::Warn(kModule, Holds(key, stored.size(), "rows where " + std::to_string(Rows) +
-                                                          " are expected; the others keep their current values"));
+        Log::Warn(kModule,
+                  Holds(key, stored.size(),
+                        "rows where " + std::to_string(Rows) + " are expected; the others keep their current values"));
     }
     for (std::size_t i = 0; i < std::min(Rows, stored.size()); ++i) Fit(RowKey(key, i), stored[i], field[i]);
 }

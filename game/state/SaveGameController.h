@@ -50,7 +50,7 @@ public:
     /// Rows key + "0", key + "1", ... up to the first missing index; `defaultValue` when there is
     /// no row 0. The number of rows is what the store holds.
     std::vector<std::vector<int>> GetIntJaggedArray2Dimensional(std::string_view key,
-                                                               std::vector<std::vector<int>> defaultValue) const;
+                                                                std::vector<std::vector<int>> defaultValue) const;
 
     // The writers reach the file with the next SaveGame.
     void SetInt(std::string_view key, int value);

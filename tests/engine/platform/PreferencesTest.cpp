@@ -120,14 +120,16 @@ TEST_F(PreferencesTest, HandEditedValuesFailTheirCheckAndReadAsMissing) {
     };
     const Case cases[] = {
         {"number changed", "UPDATE prefs SET value = 999999 WHERE key = 'TotalGold'"},
-        {"number changed by 2^32 (same low bits)", "UPDATE prefs SET value = value + 4294967296 WHERE key = 'TotalGold'"},
+        {"number changed by 2^32 (same low bits)",
+         "UPDATE prefs SET value = value + 4294967296 WHERE key = 'TotalGold'"},
         {"number written as text", "UPDATE prefs SET value = '1500' WHERE key = 'TotalGold'"},
         {"kind changed", "UPDATE prefs SET kind = 2, value = X'DC050000' WHERE key = 'TotalGold'"},
         {"row of another key copied over it",
          "UPDATE prefs SET value = (SELECT value FROM prefs WHERE key = 'TotalTalent'),"
          " guard = (SELECT guard FROM prefs WHERE key = 'TotalTalent') WHERE key = 'TotalGold'"},
-        {"row renamed", "DELETE FROM prefs WHERE key = 'TotalGold';"
-                        "UPDATE prefs SET key = 'TotalGold' WHERE key = 'TotalTalent'"},
+        {"row renamed",
+         "DELETE FROM prefs WHERE key = 'TotalGold';"
+         "UPDATE prefs SET key = 'TotalGold' WHERE key = 'TotalTalent'"},
         {"bytes changed", "UPDATE prefs SET value = X'0900000001000000' WHERE key = 'mStageLock'"},
     };
     for (const Case& c : cases) {
@@ -200,7 +202,9 @@ TEST_F(PreferencesTest, ADamagedStoreIsMovedAsideAndAFreshOneTakesItsPlace) {
              WriteFile(file, bytes);
          }},
         {"another program's table of that name",
-         [](const auto&, const auto& file) { Edit(file, "CREATE TABLE prefs (name TEXT, size INTEGER); INSERT INTO prefs VALUES ('a', 1);"); }},
+         [](const auto&, const auto& file) {
+             Edit(file, "CREATE TABLE prefs (name TEXT, size INTEGER); INSERT INTO prefs VALUES ('a', 1);");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

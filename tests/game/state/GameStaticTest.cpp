@@ -15,7 +15,8 @@ namespace {
 /// Unsubscribes when the test ends, so no handler outlives the locals it captured.
 class Subscription {
 public:
-    Subscription(Event<>& event, std::function<void()> handler) : mEvent(event), mHandle(event.Subscribe(std::move(handler))) {}
+    Subscription(Event<>& event, std::function<void()> handler)
+        : mEvent(event), mHandle(event.Subscribe(std::move(handler))) {}
     ~Subscription() { mEvent.Unsubscribe(mHandle); }
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;
@@ -79,8 +80,8 @@ TEST_F(GameStaticTest, ConstantTablesHoldTheStageAndHeroIds) {
     EXPECT_EQ(GameStatic::mMapsId[1][0], "1020");
     EXPECT_EQ(GameStatic::mMapsId[2][7], "1037");
     EXPECT_EQ(GameStatic::mMapsId[4][9], "1059");
-    EXPECT_EQ(GameStatic::mHeroesId, (std::array<std::string, 12>{"1031", "1021", "1041", "1051", "1061", "1071", "1081",
-                                                                  "1091", "1121", "1131", "1141", "1161"}));
+    EXPECT_EQ(GameStatic::mHeroesId, (std::array<std::string, 12>{"1031", "1021", "1041", "1051", "1061", "1071",
+                                                                  "1081", "1091", "1121", "1131", "1141", "1161"}));
     EXPECT_EQ(GameStatic::probsAnim, (std::array<std::array<int, 2>, 4>{{{10, 3}, {10, 14}, {10, 5}, {10, 6}}}));
     EXPECT_EQ(GameStatic::probsAtk,
               (std::array<std::array<int, 3>, 4>{{{100, 5, 15}, {100, 10, 10}, {100, 15, 5}, {100, 20, 0}}}));

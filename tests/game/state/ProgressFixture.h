@@ -33,10 +33,9 @@ struct Progress {
     bool operator==(const Progress&) const = default;
 
     static Progress Capture() {
-        return {GameStatic::tutIndex,     GameStatic::TotalGold(),    GameStatic::TotalTalent(),
-                GameStatic::mLands,       GameStatic::mStageLock,     GameStatic::mStageUnlock,
-                GameStatic::mHeroesUnlock, GameStatic::mHeroesPicked, GameStatic::mSkillOnMap,
-                GameStatic::mSkillUnlock, GameStatic::mSkillDetail,   GameStatic::mStageStar};
+        return {GameStatic::tutIndex,    GameStatic::TotalGold(),  GameStatic::TotalTalent(), GameStatic::mLands,
+                GameStatic::mStageLock,  GameStatic::mStageUnlock, GameStatic::mHeroesUnlock, GameStatic::mHeroesPicked,
+                GameStatic::mSkillOnMap, GameStatic::mSkillUnlock, GameStatic::mSkillDetail,  GameStatic::mStageStar};
     }
 
     void Apply() const {
@@ -93,10 +92,10 @@ struct Progress {
         using ::testing::PrintToString;
         *os << "{tutIndex " << p.tutIndex << ", gold " << p.totalGold << ", talent " << p.totalTalent << ", lands "
             << p.lands << ", stageLock " << PrintToString(p.stageLock) << ", stageUnlock "
-            << PrintToString(p.stageUnlock) << ", heroesUnlock " << PrintToString(p.heroesUnlock)
-            << ", heroesPicked " << PrintToString(p.heroesPicked) << ", skillOnMap " << PrintToString(p.skillOnMap)
-            << ", skillUnlock[0] " << PrintToString(p.skillUnlock[0]) << ", skillDetail[0] "
-            << PrintToString(p.skillDetail[0]) << ", stageStar " << PrintToString(p.stageStar) << "}";
+            << PrintToString(p.stageUnlock) << ", heroesUnlock " << PrintToString(p.heroesUnlock) << ", heroesPicked "
+            << PrintToString(p.heroesPicked) << ", skillOnMap " << PrintToString(p.skillOnMap) << ", skillUnlock "
+            << PrintToString(p.skillUnlock) << ", skillDetail " << PrintToString(p.skillDetail) << ", stageStar "
+            << PrintToString(p.stageStar) << "}";
     }
 };
 

@@ -24,7 +24,8 @@ using Rows = std::vector<std::vector<int>>;
 Bytes Little(std::initializer_list<int> values) {
     Bytes bytes;
     for (const int v : values)
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
     return bytes;
 }
 
@@ -164,9 +165,10 @@ TEST_F(SaveGameTest, JaggedRowsAreReadUntilTheFirstMissingIndex) {
     stars[1][1] = 1;
     EXPECT_EQ(GameStatic::mStageStar, stars);
     EXPECT_EQ(GameStatic::mSkillDetail, (std::array<std::array<int, 10>, 12>{}));
-    EXPECT_EQ(mWarnings, (std::vector<std::string>{
-                             "save: 'mStageStar' holds 2 rows where 5 are expected; the others keep their current values",
-                             "save: 'mStageStar1' holds 2 values where 10 are expected; the others keep their current values"}));
+    EXPECT_EQ(mWarnings,
+              (std::vector<std::string>{
+                  "save: 'mStageStar' holds 2 rows where 5 are expected; the others keep their current values",
+                  "save: 'mStageStar1' holds 2 values where 10 are expected; the others keep their current values"}));
 }
 
 TEST_F(SaveGameTest, AnArrayOfTheWrongLengthChangesOnlyWhatItCovers) {
@@ -177,11 +179,17 @@ TEST_F(SaveGameTest, AnArrayOfTheWrongLengthChangesOnlyWhatItCovers) {
         const char* logged;
     };
     const Case cases[] = {
-        {"7 bytes: damaged", Bytes(7, 1), {1, 1, 1, 1, 1},
+        {"7 bytes: damaged",
+         Bytes(7, 1),
+         {1, 1, 1, 1, 1},
          "save: 'mStageLock' holds 7 bytes, not a whole number of ints; keeping its current value"},
-        {"3 ints", Little({9, 8, 7}), {9, 8, 7, 1, 1},
+        {"3 ints",
+         Little({9, 8, 7}),
+         {9, 8, 7, 1, 1},
          "save: 'mStageLock' holds 3 values where 5 are expected; the others keep their current values"},
-        {"6 ints", Little({9, 8, 7, 6, 5, 4}), {9, 8, 7, 6, 5},
+        {"6 ints",
+         Little({9, 8, 7, 6, 5, 4}),
+         {9, 8, 7, 6, 5},
          "save: 'mStageLock' holds 6 values where 5 are expected; the others keep their current values"},
     };
     for (const Case& c : cases) {
