@@ -156,25 +156,27 @@ TEST_F(SdlInputTest, MouseAndFingersLandOnTheLogicalScreenAndReachTouchItems) {
     MakeBox("centre", {.position = {0, 0}});
 
     // The picture is 1000 x 562.5 with bars of 218.75 above and below.
-    PushMouse(SDL_MOUSEBUTTONDOWN, 500, 220);
-    Frame();
-    EXPECT_NEAR(Input::PointerPosition().x, 640, 1);
-    EXPECT_NEAR(Input::PointerPosition().y, 2, 1);
-    PushMouse(SDL_MOUSEBUTTONUP, 500, 220);
-    Frame();
-
-    // SDL gives the renderer's share of the picture for fingers; the finger lands on the centre.
-    PushFinger(SDL_FINGERDOWN, 0.5f, 0.5f);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 500, 500);
     Frame();
     EXPECT_NEAR(Input::PointerPosition().x, 640, 1);
     EXPECT_NEAR(Input::PointerPosition().y, 360, 1);
-    PushFinger(SDL_FINGERUP, 0.5f, 0.5f);
+    PushMouse(SDL_MOUSEBUTTONUP, 500, 500);
+    Frame();
+
+    // A finger 20 logical px below the top of the picture, at its share of the window as a touch
+    // screen reports it; the renderer takes the bars off before the input module sees it.
+    const float fingerY = (218.75f + 20 * 0.78125f) / 1000;
+    PushFinger(SDL_FINGERDOWN, 0.5f, fingerY);
+    Frame();
+    EXPECT_NEAR(Input::PointerPosition().x, 640, 1);
+    EXPECT_NEAR(Input::PointerPosition().y, 20, 1);
+    PushFinger(SDL_FINGERUP, 0.5f, fingerY);
     SDL_Event quit = MakeEvent(SDL_QUIT);
     SDL_PushEvent(&quit);
     Frame();
 
     EXPECT_EQ(WithoutHover(TakeJournal()),
-              (std::vector<std::string>{"top.Press", "top.Release", "top.Click", "centre.Press", "centre.Release", "centre.Click"}));
+              (std::vector<std::string>{"centre.Press", "centre.Release", "centre.Click", "top.Press", "top.Release", "top.Click"}));
     EXPECT_TRUE(Input::QuitRequested());
 }
 

@@ -88,22 +88,23 @@ TEST_F(ScrollViewTest, TheContentStopsAtBothEnds) {
     }
 }
 
-TEST_F(ScrollViewTest, AReleasedSwipeCoastsSlowsDownAndComesToRestWithinTheEnds) {
-    Drag(1.5f, -0.5f, 4);  // half a unit a frame, released while moving
-    Up(ScreenOf({-0.5f, 0}));
+TEST_F(ScrollViewTest, AReleasedSwipeCoastsSlowsDownAndComesToRest) {
+    Drag(1.5f, 0.5f, 4);  // a quarter unit a frame, released while moving
+    Up(ScreenOf({0.5f, 0}));
     const float atRelease = -ContentX();
     EXPECT_TRUE(scroll->IsScrolling());
-    std::vector<float> offsets;
+    std::vector<float> offsets{atRelease};
     for (int i = 0; i < 600 && scroll->IsScrolling(); ++i) {
         Frame();
         offsets.push_back(-ContentX());
     }
     EXPECT_FALSE(scroll->IsScrolling());
-    ASSERT_GT(offsets.size(), 2u);
-    EXPECT_GT(offsets.front(), atRelease);
-    // Each step is no longer than the one before (it slows down), and it stays within the ends.
+    ASSERT_GT(offsets.size(), 3u);
+    // It went on, each step no longer than the one before, and came to rest short of the end.
+    EXPECT_GT(offsets[1], atRelease);
     for (std::size_t i = 2; i < offsets.size(); ++i) EXPECT_LE(offsets[i] - offsets[i - 1], offsets[i - 1] - offsets[i - 2] + 1e-5f);
-    EXPECT_LE(offsets.back(), 6);
+    EXPECT_LT(offsets.back() - offsets[offsets.size() - 2], (offsets[1] - offsets[0]) / 10);
+    EXPECT_LT(offsets.back(), 6);
 
     // A finger on a coasting list stops it.
     scroll->SetValue(0);
