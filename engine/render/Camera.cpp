@@ -32,17 +32,35 @@ Camera* Camera::main() {
     return obj ? obj->GetComponent<Camera>() : nullptr;
 }
 
+namespace {
+std::vector<Camera*>& registered() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+Camera::Camera() { registered().push_back(this); }
+Camera::~Camera() { std::erase(registered(), this); }
+
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out;
-    auto collect = [&](GameObject& o) {
-        if (!o.activeInHierarchy() || !o.IsLive()) return;
-        for (auto& c : o.components())
-            if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->isActiveAndEnabled()) out.push_back(cam);
-    };
-    SceneManager::PersistentScene()->ForEachObject(collect);
-    SceneManager::ActiveScene()->ForEachObject(collect);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    AllCameras(out);
     return out;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& out) {
+    out.clear();
+    const Scene* active = SceneManager::ActiveScene();
+    const Scene* persistent = SceneManager::PersistentScene();
+    for (Camera* cam : registered()) {
+        const GameObject* o = cam->gameObject();
+        if (!o || !cam->IsLive() || !cam->isActiveAndEnabled()) continue;
+        if (o->scene() != active && o->scene() != persistent) continue;
+        out.push_back(cam);
+    }
+    // Insertion sort: stable, allocation-free, and there are only a few cameras.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j - 1]->depth > out[j]->depth; --j) std::swap(out[j - 1], out[j]);
 }
 
 }  // namespace lw

@@ -13,6 +13,9 @@ namespace lw {
 
 class Camera : public Component {
 public:
+    Camera();
+    ~Camera() override;
+
     static constexpr float kScreenWidth = 1280;
     static constexpr float kScreenHeight = 720;
 
@@ -37,8 +40,11 @@ public:
 
     /// The camera tagged "MainCamera" (first found), or nullptr.
     static Camera* main();
-    /// Every live, active camera, in ascending depth.
+    /// Every live, active camera of the active and persistent scenes, in ascending depth
+    /// (cameras of equal depth in creation order).
     static std::vector<Camera*> AllCameras();
+    /// The same into a caller's vector, so a frame can reuse its storage.
+    static void AllCameras(std::vector<Camera*>& out);
 };
 
 }  // namespace lw

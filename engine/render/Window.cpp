@@ -1,0 +1,120 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/SdlRendererBackend.h"
+#include "engine/render/SurfaceBackend.h"
+
+namespace lw {
+namespace {
+Window*& current() {
+    static Window* w = nullptr;
+    return w;
+}
+}  // namespace
+
+Window* Window::Current() { return current(); }
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    std::unique_ptr<Window> w(new Window());
+    if (options.headless) {
+        auto surface = std::make_unique<SurfaceBackend>(kWidth, kHeight);
+        if (!surface->frame()) return nullptr;
+        w->mSurface = surface.get();
+        w->mBackend = std::move(surface);
+        w->mRendererName = "headless";
+        current() = w.get();
+        return w;
+    }
+
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error("render", std::string("cannot start SDL video: ") + SDL_GetError());
+        return nullptr;
+    }
+    w->mVideoStarted = true;
+    w->mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->mWindow) {
+        Log::Error("render", std::string("cannot open the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (!options.forceSoftware)
+        w->mRenderer = SDL_CreateRenderer(w->mWindow, -1,
+                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    if (w->mRenderer) {
+        auto gpu = std::make_unique<SdlRendererBackend>(w->mRenderer, kWidth, kHeight);
+        if (gpu->ready()) {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(w->mRenderer, &info);
+            w->mRendererName = info.name ? info.name : "gpu";
+            w->mGpu = gpu.get();
+            w->mBackend = std::move(gpu);
+        } else {
+            SDL_DestroyRenderer(w->mRenderer);
+            w->mRenderer = nullptr;
+        }
+    }
+    if (!w->mBackend) {
+        // No GPU: draw on the CPU and let a software window renderer letterbox the frame.
+        w->mRenderer = SDL_CreateRenderer(w->mWindow, -1, SDL_RENDERER_SOFTWARE);
+        if (!w->mRenderer) {
+            Log::Error("render", std::string("cannot create a renderer for the window: ") + SDL_GetError());
+            return nullptr;
+        }
+        w->mStream = SDL_CreateTexture(w->mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+        auto surface = std::make_unique<SurfaceBackend>(kWidth, kHeight);
+        if (!w->mStream || !surface->frame()) {
+            Log::Error("render", std::string("cannot create the window's frame texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        w->mSurface = surface.get();
+        w->mBackend = std::move(surface);
+        w->mRendererName = "software";
+    }
+    SDL_RenderSetLogicalSize(w->mRenderer, kWidth, kHeight);
+    current() = w.get();
+    return w;
+}
+
+Window::~Window() {
+    if (current() == this) current() = nullptr;
+    mBackend.reset();  // its textures go before the renderer that owns them
+    if (mStream) SDL_DestroyTexture(mStream);
+    if (mRenderer) SDL_DestroyRenderer(mRenderer);
+    if (mWindow) SDL_DestroyWindow(mWindow);
+    if (mVideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Present() {
+    if (mGpu) {
+        mGpu->Present();
+    } else if (mStream) {
+        SDL_Surface* frame = mSurface->frame();
+        SDL_UpdateTexture(mStream, nullptr, frame->pixels, frame->pitch);
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(mRenderer);
+        SDL_RenderCopy(mRenderer, mStream, nullptr, nullptr);
+        SDL_RenderPresent(mRenderer);
+    }
+}
+
+bool Window::SaveScreenshot(const std::string& path) {
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        Log::Error("render", std::string("cannot make the screenshot surface: ") + SDL_GetError());
+        return false;
+    }
+    bool ok = mBackend->ReadFrame(shot);
+    if (!ok) {
+        Log::Error("render", "cannot read the frame for the screenshot " + path);
+    } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
+        Log::Error("render", "cannot write the screenshot " + path + ": " + IMG_GetError());
+        ok = false;
+    }
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace lw

@@ -1,0 +1,67 @@
+#pragma once
+// The display: a resizable, letterboxed 1280 x 720 window (GPU renderer where there is one, the
+// CPU back end otherwise), or headless: no window and no video driver, the same picture drawn
+// into a surface so screenshots work on any machine.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace lw {
+
+class SdlRendererBackend;
+class SurfaceBackend;
+
+struct WindowOptions {
+    bool headless = false;
+    /// Windowed: draw on the CPU even where a GPU renderer exists (to compare the two).
+    bool forceSoftware = false;
+    std::string title = "Lanewatch";
+};
+
+class Window {
+public:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 720;
+
+    /// Opens the display; nullptr (logged) when no window or renderer can be had.
+    static std::unique_ptr<Window> Open(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// The most recently opened window that is still open, or nullptr.
+    static Window* Current();
+
+    RenderBackend& backend() { return *mBackend; }
+    bool headless() const { return mWindow == nullptr; }
+    /// Null when headless.
+    SDL_Window* sdlWindow() const { return mWindow; }
+    /// "headless", "software" or the GPU renderer's name.
+    const std::string& rendererName() const { return mRendererName; }
+
+    /// Shows the drawn frame (windowed; headless keeps it for screenshots). Real time; once per
+    /// frame, after drawing.
+    void Present();
+    /// Writes the last frame drawn as a 1280 x 720 PNG; false (logged) when that fails.
+    bool SaveScreenshot(const std::string& path);
+
+private:
+    Window() = default;
+
+    SDL_Window* mWindow = nullptr;
+    SDL_Renderer* mRenderer = nullptr;
+    SDL_Texture* mStream = nullptr;  // CPU frame shown through a software window renderer
+    std::unique_ptr<RenderBackend> mBackend;
+    SurfaceBackend* mSurface = nullptr;  // mBackend when it draws on the CPU
+    SdlRendererBackend* mGpu = nullptr;  // mBackend when it draws on the GPU
+    std::string mRendererName;
+    bool mVideoStarted = false;
+};
+
+}  // namespace lw
