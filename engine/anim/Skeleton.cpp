@@ -32,7 +32,7 @@ void Skeleton::UpdateWorldTransforms() {
     const auto& bones = mData->bones();
     for (std::size_t i = 0; i < bones.size(); ++i) {
         BonePose& p = mBones[i];
-        const BoneMatrix local = BoneMatrix::FromTRS(p.x, p.y, p.rotation, p.scaleX, p.scaleY);
+        const Affine2D local = Affine2D::TRS({p.x, p.y}, p.rotation, {p.scaleX, p.scaleY});
         const int parent = bones[i].parentIndex;
         p.world = parent >= 0 ? mBones[static_cast<std::size_t>(parent)].world * local : local;
     }

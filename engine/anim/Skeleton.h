@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/BoneMatrix.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/render/Affine2D.h"
 
 namespace lw {
 
@@ -15,7 +15,7 @@ struct BonePose {
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
     /// The bone's frame in the skeleton's space (the figure's local space), set by
     /// UpdateWorldTransforms.
-    BoneMatrix world;
+    Affine2D world;
 };
 
 struct SlotPose {

@@ -73,11 +73,11 @@ TEST_F(AnimTest, BoneFramesComposeThroughTheHierarchy) {
 
     anim->SetAnimation(0, "atk0", false);
     Frames(30);  // atk0 at 0.5 s: arm turned 45 degrees
-    const BoneMatrix& frame = anim->skeleton().bones()[static_cast<std::size_t>(arm)].world;
+    const Affine2D& frame = anim->skeleton().bones()[static_cast<std::size_t>(arm)].world;
     tip = frame.Apply({1, 0});
     EXPECT_NEAR(tip.x, 0.25f + std::sqrt(0.5f), 1e-4f);
     EXPECT_NEAR(tip.y, 0.75f + std::sqrt(0.5f), 1e-4f);
-    EXPECT_NEAR(frame.Rotation(), 45.0f, 1e-3f);
+    EXPECT_NEAR(std::atan2(frame.b, frame.a) * 180 / 3.14159265f, 45.0f, 1e-3f);
 }
 
 TEST(KeyTrack, CurvesFillTheSegmentBetweenKeys) {
