@@ -18,6 +18,7 @@ namespace lw {
 
 class InputModule final : public EngineModule {
 public:
+    /// Pumps SDL and delivers the frame's input, on real time, before anything else of the frame.
     void BeginFrame() override;
 
     /// The input event an SDL event stands for, or none for events the game does not use (other

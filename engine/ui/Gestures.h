@@ -30,8 +30,11 @@ public:
     static bool IsDragging();
 
     // --- Touch manager only -------------------------------------------------------------------
+    /// The finger went down on `pick` (or on nothing).
     static void Begin(const PickResult& pick, Vec2 screen);
+    /// The finger moved: a drag starts beyond the threshold, or goes on.
     static void Move(Vec2 screen);
+    /// The finger went up at `screen` (already reported as its last movement): a tap or a drag end.
     static void End(Vec2 screen);
     /// Forgets the gesture in progress without raising anything (tests, shutdown).
     static void Reset();

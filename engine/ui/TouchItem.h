@@ -61,10 +61,13 @@ public:
     bool IsReceiving() const { return isEnabled && IsLive() && isActiveAndEnabled(); }
 
     // --- Touch manager only -------------------------------------------------------------------
+    /// Starts a press: OnPress and its message.
     void Press();
+    /// Whether the finger of the held press is over the item now (the pressed look).
     void SetOver(bool over) { mOver = over; }
-    /// Ends the press: OnRelease, then OnClick when `click`.
+    /// Ends the press: OnRelease, then OnClick when `click` and the item still receives.
     void Release(bool cancelled, bool click);
+    /// OnHoverOver / OnHoverOut and their messages.
     void HoverOver();
     void HoverOut();
     /// Drops the press and hover state without raising anything (the item stopped receiving).

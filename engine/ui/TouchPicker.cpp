@@ -1,5 +1,6 @@
 #include "engine/ui/TouchPicker.h"
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -9,14 +10,23 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/TouchCamera.h"
 
 namespace lw {
 namespace {
 
-int sortingOrderOf(const GameObject& obj) {
-    const auto* renderer = obj.GetComponent<Renderer2D>();
-    return renderer ? renderer->sortingOrder : 0;
+struct DrawKey {
+    const Renderer2D* renderer;
+    int layer;
+    int order;
+    float z;
+};
+
+DrawKey drawKeyOf(const GameObject& obj) {
+    const auto* r = obj.GetComponent<Renderer2D>();
+    return {r, SortingLayers::Index(r ? std::string_view(r->sortingLayerName) : "Default"), r ? r->sortingOrder : 0,
+            obj.position().z};
 }
 
 std::vector<const GameObject*> pathFromRoot(const GameObject* obj) {
@@ -58,15 +68,17 @@ GameObject* PickResult::object() const { return collider ? collider->gameObject(
 bool TouchPicker::DrawsOver(const Collider2D& a, const Collider2D& b) {
     const GameObject& oa = *a.gameObject();
     const GameObject& ob = *b.gameObject();
-    const int orderA = sortingOrderOf(oa), orderB = sortingOrderOf(ob);
-    if (orderA != orderB) return orderA > orderB;
-    const float za = oa.position().z, zb = ob.position().z;
-    if (za != zb) return za < zb;
+    const DrawKey ka = drawKeyOf(oa), kb = drawKeyOf(ob);
+    if (ka.layer != kb.layer) return ka.layer > kb.layer;
+    if (ka.order != kb.order) return ka.order > kb.order;
+    if (ka.z != kb.z) return ka.z < kb.z;
+    if (ka.renderer && kb.renderer) return ka.renderer->creationIndex() > kb.renderer->creationIndex();
     return visitedAfter(oa, ob);
 }
 
 PickResult TouchPicker::Pick(Vec2 screen) {
-    const std::vector<Camera*> cameras = Camera::AllCameras();
+    static std::vector<Camera*> cameras;  // reused: a pick runs on every pointer move
+    Camera::AllCameras(cameras);
     for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
         Camera* camera = *it;
         const int mask = TouchCamera::TouchMaskOf(*camera);
@@ -81,7 +93,8 @@ PickResult TouchPicker::Pick(Vec2 screen) {
 }
 
 Camera* TouchPicker::CameraFor(const GameObject& object) {
-    const std::vector<Camera*> cameras = Camera::AllCameras();
+    static std::vector<Camera*> cameras;  // reused: scroll views ask every frame of a drag
+    Camera::AllCameras(cameras);
     if (object.layer < 0 || object.layer > 31) return nullptr;
     const unsigned bit = 1u << object.layer;
     for (auto it = cameras.rbegin(); it != cameras.rend(); ++it)

@@ -1,11 +1,13 @@
 #pragma once
 // Which object a finger is on. Cameras are asked from the highest depth down (the UI camera
 // first); the first camera under which any collider lies at the finger decides, so a UI panel
-// shields the world behind it. Among that camera's colliders the one drawn on top wins:
-//   1. the higher sortingOrder of the object's Renderer2D (no renderer counts as 0),
-//   2. then the lower world z (nearer the camera; units lower on screen are in front),
-//   3. then the one drawn later: a child before its parent, a later sibling before an earlier
-//      one, the active scene before the persistent one.
+// shields the world behind it. Among that camera's colliders the one drawn on top wins, by the
+// draw order of the Renderer2D on the collider's object (none counts as layer "Default", order 0):
+//   1. the later sorting layer (SortingLayers), 2. the higher sorting order,
+//   3. the lower world z (nearer the camera; units lower on screen are in front),
+//   4. the renderer created later, as the renderer draws it; where either object has no renderer,
+//      the one visited later in the scene: a child before its parent, a later sibling before an
+//      earlier one, the active scene before the persistent one.
 // A collider takes part when it is enabled, its object active, and its layer is in the camera's
 // touch mask (TouchCamera::TouchMaskOf). Any collider can be picked, touch item or not.
 

@@ -1,13 +1,15 @@
 // Picking: cameras from the UI down, and the topmost collider by drawing order within one camera.
 #include "engine/ui/TouchPicker.h"
 
+#include <algorithm>
+
 #include "engine/render/Renderer2D.h"
 #include "tests/engine/ui/TouchTestSupport.h"
 
 namespace lw::touchtest {
 namespace {
 
-struct Sprite : Renderer2D {
+struct TestRenderer : Renderer2D {
     void Draw(RenderContext&) override {}
 };
 
@@ -56,29 +58,41 @@ TEST_F(TouchPickerTest, WithinACameraTheColliderDrawnOnTopWins) {
         float z;
         int sortingOrder;  // -1: no renderer
         const char* parent;
+        const char* sortingLayer = "Default";
     };
     struct Case {
         const char* what;
         std::vector<Box> boxes;
         const char* expected;
+        bool renderersInReverse = false;  // add the renderers last box first
     };
     const Case cases[] = {
         {"lower z in front", {{"far", 0, -1, nullptr}, {"near", -1, -1, nullptr}, {"farther", 3, -1, nullptr}}, "near"},
         {"sorting order before z", {{"near", -1, 0, nullptr}, {"raised", 0, 2, nullptr}}, "raised"},
-        {"no renderer counts as order 0", {{"plain", -1, -1, nullptr}, {"behind", 0, 0, nullptr}}, "plain"},
+        {"sorting layer before order", {{"raised", -1, 5, nullptr}, {"hud", 0, 0, nullptr, "UI"}}, "hud"},
+        {"an unknown layer is Default", {{"odd", -1, 0, nullptr, "NoSuchLayer"}, {"bg", -2, 0, nullptr, "BG"}}, "odd"},
+        {"no renderer counts as Default, order 0", {{"plain", -1, -1, nullptr}, {"behind", 0, 0, nullptr}}, "plain"},
         {"a child over its parent", {{"panel", 0, -1, nullptr}, {"button", 0, -1, "panel"}}, "button"},
         {"a later sibling over an earlier one", {{"root", 0, -1, nullptr}, {"first", 0, -1, "root"}, {"second", 0, -1, "root"}},
          "second"},
         {"a later root over an earlier one", {{"one", 0, -1, nullptr}, {"two", 0, -1, nullptr}}, "two"},
+        {"two renderers: the one created later", {{"one", 0, 0, nullptr}, {"two", 0, 0, nullptr}}, "one", true},
     };
     for (const Case& c : cases) {
         Engine::Reset();
         camera = MakeCamera("MainCamera", 0);
+        std::vector<std::pair<GameObject*, const Box*>> drawn;
         for (const Box& b : c.boxes) {
             GameObject* parent = b.parent ? Engine::Find(b.parent) : nullptr;
             GameObject* obj = MakeBox(b.name, {.item = false, .parent = parent});
             obj->SetPosition({0, 0, b.z});
-            if (b.sortingOrder >= 0) obj->AddComponent<Sprite>()->sortingOrder = b.sortingOrder;
+            if (b.sortingOrder >= 0) drawn.emplace_back(obj, &b);
+        }
+        if (c.renderersInReverse) std::reverse(drawn.begin(), drawn.end());
+        for (auto& [obj, b] : drawn) {
+            auto* sprite = obj->AddComponent<TestRenderer>();
+            sprite->sortingOrder = b->sortingOrder;
+            sprite->sortingLayerName = b->sortingLayer;
         }
         Frame();
         EXPECT_EQ(PickedAt({0, 0}), c.expected) << c.what;
