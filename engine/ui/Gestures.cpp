@@ -18,8 +18,6 @@ State& state() {
 
 }  // namespace
 
-bool Gestures::IsDragging() { return state().active && state().dragging; }
-
 void Gestures::Begin(const PickResult& pick, Vec2 screen) {
     State& s = state();
     s.active = true;

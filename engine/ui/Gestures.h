@@ -26,9 +26,6 @@ public:
     inline static Event<const Gesture&> OnDrag;
     inline static Event<const Gesture&> OnDragEnd;
 
-    /// Whether the gesture in progress has become a drag.
-    static bool IsDragging();
-
     // --- Touch manager only -------------------------------------------------------------------
     /// The finger went down on `pick` (or on nothing).
     static void Begin(const PickResult& pick, Vec2 screen);

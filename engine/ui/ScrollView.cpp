@@ -32,8 +32,6 @@ void ScrollView::SetBackgroundItem(TouchItem* item) {
     mReleaseHandle = item->OnRelease.Subscribe([this](TouchItem&) { OnBackgroundRelease(); });
 }
 
-TouchItem* ScrollView::backgroundItem() const { return mBackground.get(); }
-
 void ScrollView::Unbind() {
     if (TouchItem* item = mBackground.get()) {
         item->OnPress.Unsubscribe(mPressHandle);

@@ -41,7 +41,6 @@ public:
     /// The touch item covering the window, usually on this object; its press starts a drag. It is
     /// made to receive presses from its children, so that a drag can start on a list button.
     void SetBackgroundItem(TouchItem* item);
-    TouchItem* backgroundItem() const;
 
     float ContentLength() const { return mContentLength; }
     /// Keeps the content where it is, within the new ends.

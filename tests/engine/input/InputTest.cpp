@@ -60,7 +60,7 @@ TEST_F(InputTest, OnlyThePointerThatWentDownFirstIsFollowedUntilItIsLifted) {
     EXPECT_EQ(WithoutHover(TakeJournal()), (std::vector<std::string>{"b.Press", "b.Release", "b.Click"}));
 }
 
-TEST_F(InputTest, KeysAndTheBackKeyCountForTheFrameTheyWentDownIn) {
+TEST_F(InputTest, KeysTheBackKeyAndTheWheelCountForTheFrameTheyCameIn) {
     auto* probe = GameObject::Create("probe")->AddComponent<FrameProbe>();
     Frame();
     Input::InjectKey(SDL_SCANCODE_ESCAPE);
@@ -74,6 +74,13 @@ TEST_F(InputTest, KeysAndTheBackKeyCountForTheFrameTheyWentDownIn) {
     Frame();
     EXPECT_TRUE(Input::GetKeyDown(SDL_SCANCODE_SPACE));
     EXPECT_EQ(probe->back, (std::vector<bool>{false, true, false, true, false}));
+    // The wheel adds up over the frame's events and starts again the next frame.
+    Input::InjectScrollWheel(1.5f);
+    Input::InjectScrollWheel(-0.5f);
+    Frame();
+    EXPECT_EQ(Input::ScrollWheelDelta(), 1);
+    Frame();
+    EXPECT_EQ(Input::ScrollWheelDelta(), 0);
     // Out-of-range scancodes are no key at all.
     Input::InjectKey(static_cast<SDL_Scancode>(SDL_NUM_SCANCODES + 3));
     Frame();

@@ -111,7 +111,6 @@ TEST_F(GesturesTest, AnObjectDestroyedDuringTheDragIsReportedAsGone) {
     Engine::Destroy(icon);
     Up(ScreenOf({2, 0}));
     EXPECT_EQ(Kinds().back(), "end none");
-    EXPECT_FALSE(Gestures::IsDragging());
 }
 
 }  // namespace

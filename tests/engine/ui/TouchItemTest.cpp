@@ -163,7 +163,9 @@ TEST_F(TouchItemTest, HoverFollowsTheMouseAndEndsWhenAFingerLifts) {
     MakeBox("b", {.position = {1, 0}});
     Move(ScreenOf({0, 0}));
     Move(ScreenOf({0.2f, 0}));
+    EXPECT_TRUE(Engine::Find("a")->GetComponent<TouchItem>()->isHovered());
     Move(ScreenOf({1, 0}));
+    EXPECT_FALSE(Engine::Find("a")->GetComponent<TouchItem>()->isHovered());
     Move(ScreenOf({3, 0}));
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"a.HoverOver", "a.HoverOut", "b.HoverOver", "b.HoverOut"}));
 
