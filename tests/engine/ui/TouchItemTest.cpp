@@ -129,33 +129,35 @@ TEST_F(TouchItemTest, AnItemThatDoesNotReceiveHearsNothingButStillShieldsWhatIsB
 }
 
 struct StageMap : Component {
-    std::vector<std::string> calls;
+    std::vector<std::string>* calls = nullptr;
     StageMap() {
         OnMessage("OnClickLevelSelecting", &StageMap::OnClickLevelSelecting);
         OnMessage("OnDownLand", &StageMap::OnDownLand);
     }
-    void OnClickLevelSelecting(TouchItem* item) { calls.push_back("click " + std::to_string(item->index)); }
-    void OnDownLand(TouchItem* item) { calls.push_back("down " + std::to_string(item->index)); }
+    void OnClickLevelSelecting(TouchItem* item) { calls->push_back("click " + std::to_string(item->index)); }
+    void OnDownLand(TouchItem* item) { calls->push_back("down " + std::to_string(item->index)); }
 };
 
 TEST_F(TouchItemTest, TheMessageTargetHearsTheNamedMessagesWithTheItemAfterTheEvents) {
     GameObject* controller = GameObject::Create("controller");
-    auto* map = controller->AddComponent<StageMap>();
+    std::vector<std::string> calls;
+    controller->AddComponent<StageMap>()->calls = &calls;
     auto* item = MakeBox("stage5", {})->GetComponent<TouchItem>();
     item->index = 5;
     item->messageTarget = controller;
     item->clickMessage = "OnClickLevelSelecting";
     item->pressMessage = "OnDownLand";
-    item->OnClick.Subscribe([&](TouchItem&) { map->calls.push_back("event"); });
+    item->OnClick.Subscribe([&](TouchItem&) { calls.push_back("event"); });
 
     Tap(ScreenOf({0, 0}));
-    EXPECT_EQ(map->calls, (std::vector<std::string>{"down 5", "event", "click 5"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"down 5", "event", "click 5"}));
 
     // A destroyed target is simply not told.
     Engine::Destroy(controller);
     Frame();
+    calls.clear();
     Tap(ScreenOf({0, 0}));
-    EXPECT_EQ(WithoutHover(TakeJournal()).back(), "stage5.Click");
+    EXPECT_EQ(calls, (std::vector<std::string>{"event"}));
 }
 
 TEST_F(TouchItemTest, HoverFollowsTheMouseAndEndsWhenAFingerLifts) {
