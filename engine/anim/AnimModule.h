@@ -18,9 +18,10 @@ public:
     /// Figures enabled during the step wait for the next frame.
     void LateUpdate() override;
 
-    /// Component bookkeeping (OnEnable / OnDisable of SkeletonAnimation).
+    /// Component bookkeeping (OnEnable / OnDisable of SkeletonAnimation); safe during the step.
     static void Track(SkeletonAnimation* animation);
     static void Untrack(SkeletonAnimation* animation);
+    /// Figures that take part in the step.
     static std::size_t TrackedCount();
 };
 

@@ -39,8 +39,7 @@ public:
     /// Adds an event; events stay sorted by time. A time outside [0, duration] is clamped (logged).
     void AddEvent(float time, std::string name);
 
-    const std::vector<BoneTimeline>& boneTimelines() const { return mBones; }
-    const std::vector<SlotTimeline>& slotTimelines() const { return mSlots; }
+    /// Sorted by time.
     const std::vector<ClipEvent>& events() const { return mEvents; }
 
     /// Resolves bone and slot names against `data`; keys of names it lacks are logged and skipped.

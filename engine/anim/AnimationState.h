@@ -27,6 +27,7 @@ class SkeletonData;
 
 class AnimationState {
 public:
+    /// Plays the clips of `data`; the track starts empty.
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
 
     /// A clip began on a track (raised inside SetAnimation).
@@ -47,6 +48,7 @@ public:
 
     /// The name of the clip on the track, "" when it is empty.
     const std::string& CurrentAnimationName(int trackIndex = 0) const;
+    /// The clip on the track (its length and loop flag), nullptr when empty.
     const AnimationClip* CurrentClip(int trackIndex = 0) const;
     /// Seconds the clip on the track has run (not wrapped by loops).
     double TrackTime(int trackIndex = 0) const;

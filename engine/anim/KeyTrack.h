@@ -45,9 +45,6 @@ public:
                                    [](float t, const Key<T>& k) { return t < k.time; });
         mKeys.insert(at, key);
     }
-    bool empty() const { return mKeys.empty(); }
-    const std::vector<Key<T>>& keys() const { return mKeys; }
-
     /// The value at `time`; `fallback` when there are no keys.
     T Sample(float time, T fallback) const {
         if (mKeys.empty()) return fallback;

@@ -27,10 +27,10 @@ struct SlotPose {
 
 class Skeleton {
 public:
+    /// A figure in the rest pose with the default skin.
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
 
     const SkeletonData& data() const { return *mData; }
-    const std::shared_ptr<const SkeletonData>& sharedData() const { return mData; }
 
     /// Every bone and slot back to the rest pose (the skin stays).
     void SetToSetupPose();
@@ -41,6 +41,7 @@ public:
     bool SetSkin(const std::string& skin);
     const std::string& skinName() const { return mSkin->name(); }
 
+    /// The bone's pose for the clip to set (UpdateWorldTransforms makes it take effect).
     BonePose& bone(int index) { return mBones[static_cast<std::size_t>(index)]; }
     const std::vector<BonePose>& bones() const { return mBones; }
     /// Slots in draw order (first drawn first, so the last is in front).
@@ -48,6 +49,7 @@ public:
 
     /// Shows the attachment named `attachmentName` in `slot` (empty: nothing).
     void SetAttachment(int slot, const std::string& attachmentName);
+    /// Multiplies into the slot's sprite.
     void SetSlotColor(int slot, Color color) { mSlots[static_cast<std::size_t>(slot)].color = color; }
 
 private:

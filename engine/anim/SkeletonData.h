@@ -36,6 +36,7 @@ class SkeletonData {
 public:
     static constexpr const char* kDefaultSkin = "default";
 
+    /// An empty figure with an empty "default" skin.
     explicit SkeletonData(std::string name);
 
     const std::string& name() const { return mName; }
@@ -56,12 +57,14 @@ public:
     /// Index of the bone / slot with that name, or -1.
     int FindBone(const std::string& bone) const;
     int FindSlot(const std::string& slot) const;
+    /// The clip / skin with that name, or nullptr; valid as long as the data.
     const AnimationClip* FindClip(const std::string& clip) const;
     const Skin* FindSkin(const std::string& skin) const;
     const Skin& defaultSkin() const { return *mSkins.front(); }
 
     const std::vector<BoneData>& bones() const { return mBones; }
     const std::vector<SlotData>& slots() const { return mSlots; }
+    /// Every clip, in the order added (showcases walk them).
     const std::vector<std::unique_ptr<AnimationClip>>& clips() const { return mClips; }
 
 private:

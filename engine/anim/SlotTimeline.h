@@ -22,6 +22,7 @@ struct SlotTimeline {
     /// Sorted by time.
     std::vector<AttachmentKey> attachments;
 
+    /// From `time` on the slot shows `attachment` (kept sorted by time).
     void AddAttachmentKey(float time, std::string attachment);
     /// The attachment name at `time`, or nullptr before the first key.
     const std::string* AttachmentAt(float time) const;

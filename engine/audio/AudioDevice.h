@@ -33,6 +33,7 @@ public:
     static bool Open();
     /// Stops everything, frees the clip chunks and closes the device.
     static void Close();
+    /// False headless, before Open, and when the device would not open.
     static bool IsOpen();
     /// What the device opened with (zeros while closed).
     static Format format();
@@ -43,6 +44,7 @@ public:
     static PlayingSound Play(Mix_Chunk* chunk, float volume, int loops, bool music);
     /// Whether that play is still sounding.
     static bool IsPlaying(PlayingSound sound);
+    /// Stops / changes that play only; a handle whose channel has moved on does nothing.
     static void Stop(PlayingSound sound);
     static void SetVolume(PlayingSound sound, float volume);
 };

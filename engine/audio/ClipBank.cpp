@@ -81,8 +81,6 @@ void ClipBank::Register(const std::string& name, ClipRecipe recipe) {
     e.failed = false;
 }
 
-bool ClipBank::Has(const std::string& name) { return clips().count(name) > 0; }
-
 const ClipRecipe* ClipBank::Find(const std::string& name) {
     auto it = clips().find(name);
     return it == clips().end() ? nullptr : &it->second.recipe;

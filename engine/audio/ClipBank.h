@@ -20,7 +20,6 @@ class ClipBank {
 public:
     /// Adds or replaces a clip (a replaced clip's chunk is dropped).
     static void Register(const std::string& name, ClipRecipe recipe);
-    static bool Has(const std::string& name);
     /// The recipe of a clip, or nullptr.
     static const ClipRecipe* Find(const std::string& name);
     /// Registered names, sorted.
