@@ -15,7 +15,6 @@ State& state() {
     static State s;
     return s;
 }
-
 }  // namespace
 
 void Gestures::Begin(const PickResult& pick, Vec2 screen) {
