@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "engine/core/Log.h"
@@ -11,9 +12,10 @@
 namespace lw {
 namespace {
 struct State {
-    std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::string regular = FontCache::kRegularFile;
+    std::string bold = FontCache::kBoldFile;
     std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;
+    std::set<std::string> reported;  // files already logged as missing
     bool ttfStarted = false;
 };
 
@@ -39,7 +41,8 @@ TTF_Font* FontCache::Get(int pixelSize, bool bold, int outline) {
     const std::string& path = bold ? s.bold : s.regular;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
-        Log::WarnOnce("render", "font:" + path, "cannot open font " + path + ": " + TTF_GetError() + "; text in it is not drawn");
+        if (s.reported.insert(path).second)
+            Log::Error("render", "cannot open font " + path + ": " + TTF_GetError() + "; text in it is not drawn");
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
@@ -50,6 +53,7 @@ TTF_Font* FontCache::Get(int pixelSize, bool bold, int outline) {
 
 void FontCache::SetFontFiles(std::string regular, std::string bold) {
     Clear();
+    state().reported.clear();
     state().regular = std::move(regular);
     state().bold = std::move(bold);
 }

@@ -12,6 +12,9 @@ namespace lw {
 
 class FontCache {
 public:
+    static constexpr const char* kRegularFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kBoldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
     /// The font at a pixel size (clamped to 1..512), bold or regular, whose glyphs are grown by
     /// an outline of `outline` pixels; nullptr when its file cannot be opened.
     static TTF_Font* Get(int pixelSize, bool bold, int outline = 0);

@@ -1,0 +1,115 @@
+// The painting API: anti-aliased shapes, outlines, gradients, soft effects, the shaded style, text.
+#include <gtest/gtest.h>
+
+#include "engine/render/Canvas.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+using namespace lw;
+using namespace lw::test;
+
+namespace {
+
+constexpr Color kInk{0.1f, 0.1f, 0.12f, 1};
+
+TEST(CanvasTest, ShapesCoverTheirInsideOnly) {
+    struct Case {
+        const char* what;
+        Shape shape;
+        Vec2 inside, outside;
+    } cases[] = {
+        {"circle", Shape::Circle({32, 32}, 20), {45, 32}, {54, 32}},
+        {"ellipse", Shape::Ellipse({32, 32}, {28, 10}), {56, 32}, {32, 45}},
+        {"rounded rect corner", Shape::RoundedRect({8, 8, 48, 48}, 12), {12, 30}, {9.5f, 9.5f}},
+        {"capsule", Shape::Capsule({10, 10}, {54, 54}, 4), {32, 32}, {32, 10}},
+        {"triangle", Shape::Polygon({{32, 4}, {60, 60}, {4, 60}}), {32, 40}, {8, 8}},
+        {"ring hole", Shape::Ring({32, 32}, 20, 6), {32, 12.5f}, {32, 32}},
+        {"arc span", Shape::Arc({32, 32}, 20, 6, 0, 90), {32, 52}, {32, 12}},  // clockwise from right: the lower right
+        {"difference", Shape::Difference(Shape::Circle({32, 32}, 24), Shape::Circle({32, 32}, 12)), {32, 14}, {32, 32}},
+        {"intersection", Shape::Intersection(Shape::Circle({24, 32}, 16), Shape::Circle({40, 32}, 16)), {32, 32}, {12, 32}},
+        {"union", Shape::Union(Shape::Circle({12, 12}, 6), Shape::Circle({52, 52}, 6)), {52, 52}, {32, 32}},
+        {"rotated", Shape::RoundedRect({8, 30, 48, 4}, 0).Rotated(90), {32, 10}, {10, 32}},
+        {"moved", Shape::Circle({10, 10}, 6).Moved({30, 30}), {40, 40}, {10, 10}},
+        {"grown", Shape::Circle({32, 32}, 10).Grown(8), {32, 15}, {32, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Canvas canvas(64, 64);
+        canvas.Fill(c.shape, kRed);
+        EXPECT_TRUE(Near(canvas.Pixel(static_cast<int>(c.inside.x), static_cast<int>(c.inside.y)), kRed));
+        EXPECT_FLOAT_EQ(canvas.Pixel(static_cast<int>(c.inside.x), static_cast<int>(c.inside.y)).a, 1);
+        EXPECT_FLOAT_EQ(canvas.Pixel(static_cast<int>(c.outside.x), static_cast<int>(c.outside.y)).a, 0);
+        EXPECT_LT(c.shape.Distance(c.inside), 0);
+        EXPECT_GT(c.shape.Distance(c.outside), 0);
+    }
+}
+
+TEST(CanvasTest, EdgesAreAntiAliasedAndOutlinesCentredOnThem) {
+    Canvas canvas(64, 64);
+    // Edge at x = 52.0 exactly between pixels... moved half a pixel: pixel 52's centre is on the edge.
+    canvas.Fill(Shape::Circle({32.5f, 32.5f}, 20), kRed);
+    EXPECT_NEAR(canvas.Pixel(52, 32).a, 0.5f, 0.05f);
+    EXPECT_FLOAT_EQ(canvas.Pixel(51, 32).a, 1);
+    EXPECT_FLOAT_EQ(canvas.Pixel(53, 32).a, 0);
+
+    canvas.Stroke(Shape::Circle({32.5f, 32.5f}, 20), 4, kInk);
+    for (int x : {51, 52, 53}) EXPECT_TRUE(Near(canvas.Pixel(x, 32), kInk)) << x;
+    EXPECT_TRUE(Near(canvas.Pixel(48, 32), kRed));
+    EXPECT_FLOAT_EQ(canvas.Pixel(56, 32).a, 0);
+}
+
+TEST(CanvasTest, GradientsRunThroughTheirStops) {
+    Canvas canvas(100, 10);
+    const Shape all = Shape::RoundedRect({0, 0, 100, 10}, 0);
+    canvas.Fill(all, Paint::Linear({0, 0}, {100, 0}, {{0, kRed}, {0.5f, kGreen}, {1, kBlue}}));
+    EXPECT_TRUE(Near(canvas.Pixel(0, 5), kRed));
+    EXPECT_TRUE(Near(canvas.Pixel(49, 5), kGreen));
+    EXPECT_TRUE(Near(canvas.Pixel(99, 5), kBlue));
+    EXPECT_TRUE(Near(canvas.Pixel(24, 5), {0.5f, 0.5f, 0, 1}, 0.03f));
+
+    Canvas radial(64, 64);
+    radial.Fill(Shape::Circle({32, 32}, 32), Paint::Radial({32, 32}, 30, {1, 1, 1, 1}, kBlue));
+    EXPECT_TRUE(Near(radial.Pixel(32, 32), {1, 1, 1, 1}, 0.05f));
+    EXPECT_TRUE(Near(radial.Pixel(62, 32), kBlue, 0.05f));
+}
+
+TEST(CanvasTest, GlowFadesOutsideTheShapeOnly) {
+    Canvas canvas(64, 64);
+    canvas.Glow(Shape::Circle({32, 32}, 10), 12, kRed);
+    EXPECT_FLOAT_EQ(canvas.Pixel(32, 32).a, 0);
+    const float near = canvas.Pixel(44, 32).a, far = canvas.Pixel(50, 32).a;
+    EXPECT_GT(near, far);
+    EXPECT_GT(far, 0);
+    EXPECT_FLOAT_EQ(canvas.Pixel(56, 32).a, 0);
+}
+
+TEST(CanvasTest, ShadedStyleIsDarkAwayFromTheLightAndBrightTowardsIt) {
+    Canvas canvas(100, 100);
+    const Color body{0.2f, 0.5f, 0.9f, 1};
+    canvas.Draw(Shape::Circle({50, 50}, 40), {.fill = body, .outline = kInk, .outlineWidth = 3, .shade = 0.4f, .highlight = 0.4f});
+    const Color lit = canvas.Pixel(30, 25), dark = canvas.Pixel(72, 78), middle = canvas.Pixel(50, 50);
+    auto lum = [](Color c) { return c.r + c.g + c.b; };
+    EXPECT_TRUE(Near(middle, body));
+    EXPECT_GT(lum(lit), lum(middle) + 0.1f);
+    EXPECT_LT(lum(dark), lum(middle) - 0.1f);
+    EXPECT_TRUE(Near(canvas.Pixel(90, 50), kInk, 0.05f));  // the outline at the edge
+}
+
+TEST(CanvasTest, TextIsPaintedAtItsAnchor) {
+    Canvas canvas(200, 60);
+    canvas.Text("Ngày 12", {100, 30}, {.size = 28, .bold = true, .color = kRed, .outlineWidth = 2});
+    int red = 0, ink = 0, leftHalf = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const Color c = canvas.Pixel(x, y);
+            if (c.a < 0.9f) continue;
+            red += Near(c, kRed, 0.05f);
+            ink += Near(c, {0.08f, 0.07f, 0.1f, 1}, 0.05f);
+            leftHalf += x < 100;
+        }
+    }
+    EXPECT_GT(red, 150);
+    EXPECT_GT(ink, 150);
+    EXPECT_GT(leftHalf, (red + ink) / 4);  // centred, not starting at the anchor
+}
+
+}  // namespace
