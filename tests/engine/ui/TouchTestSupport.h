@@ -40,7 +40,7 @@ inline std::vector<std::string> WithoutHover(std::vector<std::string> journal) {
     return journal;
 }
 
-struct BoxSpec {
+struct BoxSetup {
     Vec2 position{};
     float z = 0;
     Vec2 size{1, 1};
@@ -60,12 +60,12 @@ inline TouchItem* Journaled(TouchItem* item) {
     return item;
 }
 
-inline GameObject* MakeBox(const std::string& name, const BoxSpec& spec) {
-    GameObject* obj = GameObject::Create(name, spec.parent);
-    obj->layer = spec.layer;
-    obj->SetPosition({spec.position.x, spec.position.y, spec.z});
-    obj->AddComponent<BoxCollider2D>(spec.size);
-    if (spec.item) Journaled(obj->AddComponent<TouchItem>());
+inline GameObject* MakeBox(const std::string& name, const BoxSetup& setup) {
+    GameObject* obj = GameObject::Create(name, setup.parent);
+    obj->layer = setup.layer;
+    obj->SetPosition({setup.position.x, setup.position.y, setup.z});
+    obj->AddComponent<BoxCollider2D>(setup.size);
+    if (setup.item) Journaled(obj->AddComponent<TouchItem>());
     return obj;
 }
 
