@@ -100,7 +100,8 @@ bool AnimationState::Advance(double delta) {
         const double base = t.passes * duration;
         while (t.nextEvent < events.size() && base + events[t.nextEvent].time <= now) {
             if (!Open()) return false;
-            const std::string& name = events[t.nextEvent++].name;
+            // A copy: a handler may replace the figure's data, and the clip with it.
+            const std::string name = events[t.nextEvent++].name;
             Event.Raise(*this, 0, name);
             if (t.serial != serial) return false;
         }
