@@ -96,13 +96,14 @@ TextureHandle SurfaceBackend::CreateTexture(const PixelImage& image) {
     Slot& s = mSlots[slot];
     s.image = image;
     s.used = true;
+    s.opaque = std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
     return {serial(), slot, s.generation};
 }
 
-const PixelImage* SurfaceBackend::Find(TextureHandle t) const {
+const SurfaceBackend::Slot* SurfaceBackend::Find(TextureHandle t) const {
     if (!Owns(t) || t.slot >= mSlots.size()) return nullptr;
     const Slot& s = mSlots[t.slot];
-    return s.used && s.generation == t.generation ? &s.image : nullptr;
+    return s.used && s.generation == t.generation ? &s : nullptr;
 }
 
 void SurfaceBackend::DestroyTexture(TextureHandle t) {
@@ -152,7 +153,7 @@ void SurfaceBackend::FillRect(Rect r, Color color) {
 }
 
 void SurfaceBackend::DrawQuad(TextureHandle texture, const TexturedQuad& q) {
-    const PixelImage* tex = Find(texture);
+    const Slot* tex = Find(texture);
     if (!tex || !mFrame || q.tint.a <= 0) return;
     const Rect& s = q.source;
     if (s.width <= 0 || s.height <= 0) return;
@@ -161,11 +162,12 @@ void SurfaceBackend::DrawQuad(TextureHandle texture, const TexturedQuad& q) {
     if (axisAligned && unitScale && whole(s.x) && whole(s.y) && whole(s.width) && whole(s.height)) {
         CopyQuad(*tex, q, q.axisX.x < 0, q.axisY.y < 0);
     } else {
-        ResampleQuad(*tex, q);
+        ResampleQuad(tex->image, q);
     }
 }
 
-void SurfaceBackend::CopyQuad(const PixelImage& tex, const TexturedQuad& q, bool flipX, bool flipY) {
+void SurfaceBackend::CopyQuad(const Slot& slot, const TexturedQuad& q, bool flipX, bool flipY) {
+    const PixelImage& tex = slot.image;
     const int sx = static_cast<int>(std::round(q.source.x)), sy = static_cast<int>(std::round(q.source.y));
     const int w = static_cast<int>(std::round(q.source.width)), h = static_cast<int>(std::round(q.source.height));
     if (sx < 0 || sy < 0 || sx + w > tex.width || sy + h > tex.height) return;
@@ -182,7 +184,9 @@ void SurfaceBackend::CopyQuad(const PixelImage& tex, const TexturedQuad& q, bool
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(mFrame->pixels) + y * mFrame->pitch);
         if (!flipX) {
             const std::uint32_t* sp = src + sx + (x0 - left);
-            if (t.identity) {
+            if (t.identity && slot.opaque) {
+                std::copy(sp, sp + (x1 - x0), row + x0);
+            } else if (t.identity) {
                 for (int x = x0; x < x1; ++x) blend(row[x], *sp++);
             } else {
                 for (int x = x0; x < x1; ++x) blend(row[x], modulate(*sp++, t));
@@ -242,7 +246,9 @@ void SurfaceBackend::ResampleQuad(const PixelImage& tex, const TexturedQuad& q) 
             const int ya = std::clamp(iy, ty0, ty1), yb = std::clamp(iy + 1, ty0, ty1);
             const std::uint32_t* ra = tex.pixels.data() + static_cast<std::size_t>(ya) * static_cast<std::size_t>(tex.width);
             const std::uint32_t* rb = tex.pixels.data() + static_cast<std::size_t>(yb) * static_cast<std::size_t>(tex.width);
-            std::uint32_t p = lerp(lerp(ra[xa], ra[xb], wx), lerp(rb[xa], rb[xb], wx), wy);
+            const std::uint32_t p00 = ra[xa], p10 = ra[xb], p01 = rb[xa], p11 = rb[xb];
+            if ((p00 | p10 | p01 | p11) == 0) continue;  // the transparent margin around a shape
+            std::uint32_t p = lerp(lerp(p00, p10, wx), lerp(p01, p11, wx), wy);
             if (!t.identity) p = modulate(p, t);
             blend(row[x], p);
         }

@@ -34,9 +34,10 @@ private:
         PixelImage image;
         std::uint32_t generation = 0;
         bool used = false;
+        bool opaque = false;  // every texel has full alpha: untinted copies are plain row copies
     };
-    const PixelImage* Find(TextureHandle t) const;
-    void CopyQuad(const PixelImage& tex, const TexturedQuad& q, bool flipX, bool flipY);
+    const Slot* Find(TextureHandle t) const;
+    void CopyQuad(const Slot& tex, const TexturedQuad& q, bool flipX, bool flipY);
     void ResampleQuad(const PixelImage& tex, const TexturedQuad& q);
 
     SDL_Surface* mFrame = nullptr;
