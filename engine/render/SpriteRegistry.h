@@ -28,6 +28,8 @@ public:
     static SpriteRegistry& Instance();
 
     /// Registers (or replaces) the painter of one name. Sprites already drawn are repainted.
+    /// Painters run during the Draw step: they may only paint their canvas (no objects, no
+    /// registering).
     void RegisterPainter(std::string name, SpriteDef def, Painter painter);
     /// Registers a painter for every name that starts with `prefix` and whose rest `accepts`
     /// (every rest when empty). Exact names win over families, longer prefixes over shorter.

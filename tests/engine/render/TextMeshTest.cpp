@@ -139,6 +139,16 @@ TEST_F(TextMeshTest, FontHasEveryVietnameseLetterTheGameUses) {
     EXPECT_GT(Count({1, 1, 1, 1}, 300), 300);
 }
 
+TEST_F(TextMeshTest, MalformedAndEmptyTextDrawWithoutHarm) {
+    TextMesh* t = MakeText("\xff\xfe ok \xc3");
+    Frame();
+    EXPECT_GT(t->pixelSize().x, 0);  // bad bytes show as replacement marks
+    t->SetText("");
+    Frame();
+    EXPECT_EQ(t->pixelSize().x, 0);
+    EXPECT_EQ(Count(kBackground), 400 * 80);
+}
+
 TEST_F(TextMeshTest, MissingFontIsLoggedAndTheTextSkipped) {
     FontCache::SetFontFiles("/nonexistent/Regular.ttf", "/nonexistent/Bold.ttf");
     TextMesh* t = MakeText("hello");
