@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Affine2D.h"
+#include "engine/render/CircleTextures.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Sprite.h"
 
@@ -31,17 +32,6 @@ struct SpriteDraw {
     /// The rectangle of the sprite shown, in 0..1 from its bottom left; parts outside 0..1 show
     /// nothing, so (progress - 1, 0, 1, 1) is a bar filled from the left up to `progress`.
     Rect clip{0, 0, 1, 1};
-};
-
-/// The circle textures behind FillCircle, one per power-of-two diameter, made on first use.
-class CircleTextures {
-public:
-    static constexpr int kSizes = 6;  // 4 .. 128 pixels
-    /// The smallest circle at least `diameterPixels` wide (the largest one beyond), and its size.
-    TextureHandle For(RenderBackend& backend, float diameterPixels, int& texels);
-
-private:
-    TextureHandle mTextures[kSizes];
 };
 
 class RenderContext {
