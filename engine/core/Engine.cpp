@@ -86,7 +86,10 @@ void Engine::ClearModules() { Modules().clear(); }
 
 void Engine::Tick(float unscaledDelta) {
     State& s = state();
-    auto modules = Modules();  // a module may add or remove modules during the frame
+    // A snapshot, as a module may add or remove modules during the frame; reused so a frame
+    // allocates nothing.
+    static std::vector<std::shared_ptr<EngineModule>> modules;
+    modules.assign(Modules().begin(), Modules().end());
 
     // 1. Clock, then input: touches and keys reach the game before anything moves.
     Time::BeginFrame(unscaledDelta);
@@ -137,6 +140,7 @@ void Engine::Tick(float unscaledDelta) {
 
     // 9. Draw.
     for (auto& m : modules) m->Draw();
+    modules.clear();  // removed modules are not kept alive by the snapshot
 }
 
 void Engine::Destroy(GameObject* obj, float delay) {
