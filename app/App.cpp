@@ -1,7 +1,6 @@
-#include <cstdio>
-
 #include "app/AppOptions.h"
 #include "app/Demo.h"
+#include "app/RunLoop.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AppPaths.h"
 
@@ -10,9 +9,8 @@ namespace lw {
 int RunApp(const AppOptions& options) {
     if (options.seed) Random::InitState(*options.seed);
     if (!options.dataDir.empty()) AppPaths::SetDataFolder(options.dataDir);
-    if (options.demo || options.scene.empty()) return RunDemo(options);
-    std::fprintf(stderr, "lanewatch: unknown scene '%s'\n", options.scene.c_str());
-    return 2;
+    if (options.demo) return RunDemo(options);
+    return RunGame(options);
 }
 
 }  // namespace lw

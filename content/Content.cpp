@@ -1,0 +1,20 @@
+#include "content/Content.h"
+
+#include "content/art/RegisterSprites.h"
+#include "content/audio/GameSounds.h"
+#include "content/scenes/ShowcaseScene.h"
+#include "engine/audio/ClipBank.h"
+
+namespace lw::content {
+
+void RegisterContent(bool prepareAudio) {
+    RegisterSprites();
+    GameSounds::Register();
+    if (prepareAudio) ClipBank::Prepare(GameSounds::StartupClips());
+    RegisterShowcaseScene();
+}
+
+// The showcase stands in for the first scene until the menu and home scenes exist.
+std::string FirstScene() { return "showcase"; }
+
+}  // namespace lw::content
