@@ -1,0 +1,157 @@
+#include "game/battle_ui/UIController.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/pool/PoolManager.h"
+#include "engine/time/Time.h"
+#include "engine/tween/DOTween.h"
+#include "game/battle/BattleEvents.h"
+#include "game/battle/GameController.h"
+#include "game/battle/GameResources.h"
+#include "game/battle/GameSpawner.h"
+#include "game/battle_ui/TutController.h"
+#include "game/battle_ui/UI_PowerSeed.h"
+#include "game/data/NumberText.h"
+#include "game/enemies/Utility.h"
+#include "game/state/GameEventManager.h"
+#include "game/state/GameManager.h"
+#include "game/state/GameStatic.h"
+
+namespace lw {
+namespace {
+
+void Write(const Ref<TextMesh>& mesh, std::string text) {
+    if (TextMesh* m = mesh.get()) {
+        m->SetText(std::move(text));
+        m->Commit();
+    }
+}
+
+const Prefab* UiTemplate(const char* key) { return GameResources::Get(GameResources::Instance().UI, key); }
+
+}  // namespace
+
+UIController::UIController() : GM(GameManager::Instance()) {
+    OnMessage("CreateTextAwardPower", &UIController::CreateTextAwardPower);
+}
+
+void UIController::Start() {
+    scrGameController = gameObject()->GetComponent<GameController>();
+    if (scrGameController) {
+        const gameLevel& stage = scrGameController->currentGameLevel;
+        mCurrentTime = NumberText::ToDouble(stage.time).value_or(0);
+        GameStatic::SetGamePower(NumberText::ToInt(stage.defaultPower).value_or(0));
+    }
+    SetTextEnergy();
+    SetTextTimes();
+    SetTextWaves();
+}
+
+void UIController::OnEnable() {
+    mPowerChanged = GameEventManager::PowerChangedHandler.Subscribe([this] { SetTextEnergy(); });
+    GameEventManager::FireOnPowerChanged();
+}
+
+void UIController::OnDisable() {
+    GameEventManager::PowerChangedHandler.Unsubscribe(mPowerChanged);
+    mPowerChanged = 0;
+}
+
+void UIController::SetTextEnergy() { Write(txtEnergy, std::to_string(GameStatic::GamePower())); }
+
+void UIController::SetTextTimes() { Write(txtTimes, Utility::FormatTimeMinutes(mCurrentTime)); }
+
+void UIController::SetTextWaves() {
+    if (!scrGameController) return;
+    Write(txtWaves, std::to_string(scrGameController->mRoundIndex + 1) + "/" +
+                        std::to_string(scrGameController->GetTotalWaves()));
+}
+
+void UIController::SetTextHeart(float heart) {
+    if (scrGameController) scrGameController->mGoddessHp = heart;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(heart));
+    Write(txtHeart, text);
+    BattleEvents::GoddessHpShown.Raise(heart);
+}
+
+Routine UIController::TimeCoolDown() {
+    const GameState state = GM.gameState;
+    if (state != GameState::GameOver && state != GameState::GameWiner) {
+        // The state is not looked at again: after a win the clock runs on while game time does.
+        while (mCurrentTime > 0) {
+            mCurrentTime -= 1;
+            SetTextTimes();
+            if (std::fmod(mCurrentTime, 10.0) == 0) {
+                GameStatic::SetGamePower(GameStatic::GamePower() + 20);
+                CreateTextAwardPower(20);
+                UpdateClipBarUtilmate(5);
+            }
+            co_await WaitForSeconds(1);
+        }
+    }
+    if (mCurrentTime <= 0) {
+        if (scrGameController) scrGameController->RoundOrGameFinished = true;
+        GM.SetGameState(GameState::GameOver);
+    }
+}
+
+void UIController::CreateTextAwardPower(int awardPower) {
+    GameObject* anchor = Anchor_UpperLeft.get();
+    if (GameObject* text = PoolManager::Pools("Spawn").Spawn(UiTemplate("UI_TextAwardPower"),
+                                                             anchor ? anchor->position() : Vec3{}, 0, anchor))
+        text->SendMessage("Initialize", awardPower);
+    BattleEvents::PowerAwarded.Raise(awardPower);
+    GameStatic::SetGamePower(GameStatic::GamePower() + awardPower);
+}
+
+void UIController::CreatePowerSeed(Vec3 position, int awardPower) {
+    GameObject* seed = PoolManager::Pools("Spawn").Spawn(UiTemplate("UI_PowerSeed"), position);
+    if (!seed) return;
+    if (auto* flight = seed->GetComponent<UI_PowerSeed>()) flight->Initialize(Trans_PowerTarget.get(), awardPower * 2);
+}
+
+void UIController::UpdateClipBarUtilmate(int value) {
+    if (!scrGameController) return;
+    int& points = scrGameController->mGoddessPoint;
+    points += value;
+    ClippedSprite* bar = clipBarUtilmate.get();
+    if (points >= 100) {
+        points = 100;
+        if (bar) bar->clipRect = {0, 0, 1, 1};
+        if (!tw || !tw->IsActive()) InvokeWarningUtilmate();
+    } else if (bar) {
+        bar->clipRect = {0, static_cast<float>(points) / 100.0f - 1, 1, 1};
+    }
+}
+
+void UIController::InvokeWarningUtilmate() {
+    ClippedSprite* bar = clipBarUtilmate.get();
+    if (!bar) return;
+    tw = DOColor(ColorTarget{bar, [bar] { return bar->color; }, [bar](Color c) { bar->color = c; }}, {1, 0, 0, 1}, 1.0f);
+    tw->SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart);
+}
+
+GameObject* UIController::CreateUITimeNextRound() {
+    GameObject* anchor = Anchor_MiddleRight.get();
+    GameObject* timer = PoolManager::Pools("Spawn").Spawn(UiTemplate("Icon_TimeNextRound"), {}, 0, anchor);
+    if (timer) timer->SetLocalPosition({-0.55f, 0, -3});
+    if (GameStatic::tutIndex == 8) {
+        TutController::SetTutorialBegin();
+        Time::SetTimeScale(0);
+    }
+    return timer;
+}
+
+void UIController::SetActiveDialogGameWin() {
+    if (!dialogWin) dialogWin = GameSpawner::Instance().Spawner(UiTemplate("dialog_win"), {0, 0, -2}, Anchor_MiddleCenter.get());
+}
+
+void UIController::SetActiveDialogGameLose() {
+    if (!dialogLose)
+        dialogLose = GameSpawner::Instance().Spawner(UiTemplate("dialog_lose"), {0, 0, -2}, Anchor_MiddleCenter.get());
+}
+
+}  // namespace lw
