@@ -1,0 +1,137 @@
+#include "content/battle/GameScene.h"
+
+#include <string>
+
+#include "content/battle/BattleTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ClippedSprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/TouchCamera.h"
+#include "engine/ui/TouchItem.h"
+#include "game/battle/CameraController.h"
+#include "game/battle/GameController.h"
+#include "game/battle/GridMap.h"
+#include "game/battle/Tile.h"
+#include "game/battle_ui/UIController.h"
+#include "game/state/GameStatic.h"
+
+namespace lw::content {
+namespace {
+
+constexpr int kLayerUI = 5, kLayerTile = 10;
+
+GameObject* Anchor(const char* name, GameObject* camera, float x, float y) {
+    GameObject* anchor = GameObject::Create(name, camera);
+    anchor->layer = kLayerUI;
+    anchor->SetLocalPosition({x, y, 0});
+    return anchor;
+}
+
+TextMesh* HudText(const char* name, GameObject* parent, Vec3 local, TextAnchor align) {
+    GameObject* obj = GameObject::Create(name, parent);
+    obj->layer = kLayerUI;
+    obj->SetLocalPosition(local);
+    auto* text = obj->AddComponent<TextMesh>();
+    text->fontSize = 30;
+    text->bold = true;
+    text->outlineWidth = 3;
+    text->anchor = align;
+    text->sortingLayerName = "UI";
+    return text;
+}
+
+GridMap* BuildGrid(int land) {
+    GameObject* root = GameObject::Create("GridMap");
+    auto* grid = root->AddComponent<GridMap>();
+    grid->gridMap.resize(GameScene::kRows);
+    for (int r = 0; r < GameScene::kRows; ++r) {
+        for (int c = 0; c < GameScene::kColumns; ++c) {
+            GameObject* tile = GameObject::Create("Tile_" + std::to_string(r) + "_" + std::to_string(c), root);
+            tile->tag = "Tile";
+            tile->layer = kLayerTile;
+            const float y = GameScene::kFirstRowY - GameScene::kRowPitch * static_cast<float>(r);
+            tile->SetLocalPosition({GameScene::kFirstColumnX + GameScene::kColumnPitch * static_cast<float>(c), y, y});
+            const bool dark = (r + c) % 2 == 1;
+            auto* look = tile->AddComponent<SpriteRenderer>("tile_" + std::to_string(land) + (dark ? "_dark" : "_light"));
+            look->size = {1.0f, 0.9f};
+            look->sortingLayerName = "BG";
+            look->sortingOrder = 2;
+            tile->AddComponent<BoxCollider2D>(Vec2{1.0f, 0.9f});
+            tile->AddComponent<TouchItem>();
+            tile->AddComponent<Tile>();
+            grid->gridMap[static_cast<std::size_t>(r)].tileMap.push_back(tile);
+        }
+    }
+    return grid;
+}
+
+void BuildGameScene(SceneBuild&) {
+    const int land = GameStatic::mLandSelected >= 1 && GameStatic::mLandSelected <= 5 ? GameStatic::mLandSelected : 1;
+
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    auto* cam = camera->AddComponent<Camera>();
+    cam->clearBackground = true;
+    camera->AddComponent<TouchCamera>();
+    const float halfW = Camera::kScreenWidth / 2 * cam->UnitsPerPixel(), halfH = cam->orthographicSize;
+
+    auto* intro = camera->AddComponent<CameraController>();
+    intro->Anchor_UpperRight = Anchor("Anchor_UpperRight", camera, halfW, halfH);
+    intro->Anchor_UpperLeft = Anchor("Anchor_UpperLeft", camera, -halfW, halfH);
+    intro->Anchor_UpperCenter = Anchor("Anchor_UpperCenter", camera, 0, halfH);
+    intro->Anchor_LowerRight = Anchor("Anchor_LowerRight", camera, halfW, -halfH);
+    intro->Anchor_LowerLeft = Anchor("Anchor_LowerLeft", camera, -halfW, -halfH);
+    intro->Anchor_LowerCenter = Anchor("Anchor_LowerCenter", camera, 0, -halfH);
+    intro->Anchor_MiddleLeft = Anchor("Anchor_MiddleLeft", camera, -halfW, 0);
+    GameObject* middleCenter = Anchor("Anchor_MiddleCenter", camera, 0, 0);
+    GameObject* middleRight = Anchor("Anchor_MiddleRight", camera, halfW, 0);
+
+    GridMap* grid = BuildGrid(land);
+
+    GameObject* controller = GameObject::Create("GameController");
+    controller->tag = "_GameController";
+    auto* game = controller->AddComponent<GameController>();
+    auto* hud = controller->AddComponent<UIController>();
+    intro->scrGameController = game;
+    intro->scrUIController = hud;
+    hud->GridMap = grid->gameObject();
+    hud->Anchor_MiddleCenter = middleCenter;
+    hud->Anchor_UpperLeft = intro->Anchor_UpperLeft;
+    hud->Anchor_LowerLeft = intro->Anchor_LowerLeft;
+    hud->Anchor_MiddleRight = middleRight;
+
+    GameObject* upperLeft = intro->Anchor_UpperLeft.get();
+    GameObject* upperCenter = intro->Anchor_UpperCenter.get();
+    hud->txtEnergy = HudText("txtEnergy", upperLeft, {1.1f, -0.4f, 0}, TextAnchor::MiddleLeft);
+    GameObject* powerTarget = GameObject::Create("Trans_PowerTarget", upperLeft);
+    powerTarget->SetLocalPosition({0.6f, -0.4f, 0});
+    hud->Trans_PowerTarget = powerTarget;
+    hud->txtTimes = HudText("txtTimes", upperCenter, {-0.8f, -0.4f, 0}, TextAnchor::MiddleCenter);
+    hud->txtWaves = HudText("txtWaves", upperCenter, {0.8f, -0.4f, 0}, TextAnchor::MiddleCenter);
+    hud->txtNameStage = HudText("txtNameStage", upperCenter, {0, -0.9f, 0}, TextAnchor::MiddleCenter);
+    hud->txtHeart = HudText("txtHeart", intro->Anchor_UpperRight.get(), {-0.9f, -0.4f, 0}, TextAnchor::MiddleRight);
+
+    GameObject* ultimate = GameObject::Create("clipBarUtilmate", intro->Anchor_LowerCenter.get());
+    ultimate->layer = kLayerUI;
+    ultimate->SetLocalPosition({1.2f, 0.6f, 0});
+    auto* bar = ultimate->AddComponent<ClippedSprite>("bar_ultimate_fill");
+    bar->size = {0.5f, 0.9f};
+    bar->sortingLayerName = "UI";
+    bar->clipRect = {0, -1, 1, 1};
+    hud->clipBarUtilmate = bar;
+}
+
+}  // namespace
+
+void GameScene::Register() { SceneManager::Register("game", BuildGameScene); }
+
+void RegisterBattleContent() {
+    BattleTemplates::Register();
+    GameScene::Register();
+}
+
+}  // namespace lw::content
