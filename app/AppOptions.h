@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lw {
 
@@ -14,6 +15,11 @@ struct AppOptions {
     std::string screenshot;       // write the last frame here as PNG
     std::string dataDir;          // overrides the per-user data folder
     std::optional<unsigned long long> seed;
+    // The headless battle runner: enter this land's stage directly and play it to its end.
+    std::optional<int> land;
+    std::optional<int> stage;
+    std::optional<std::vector<int>> heroes;  // hero indexes to take in; the saved pick when absent
+    std::string events;                      // JSON-lines event log: a file, or "-" for stdout
 };
 
 /// Runs the game (or the demo) and returns the process exit code.

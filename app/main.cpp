@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/AppOptions.h"
+#include "app/BattleRunner.h"
 
 int main(int argc, char** argv) {
     lw::AppOptions options;
@@ -18,6 +19,13 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Folder for saved progress and the copied database");
     unsigned long long seed = 0;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator");
+    int land = 0, stage = 0;
+    auto* landOpt = cli.add_option("--land", land, "Battle runner: land 1-5 of the stage to play");
+    auto* stageOpt = cli.add_option("--stage", stage, "Battle runner: stage 1-10 of that land");
+    std::vector<int> heroes;
+    auto* heroesOpt = cli.add_option("--heroes", heroes, "Battle runner: hero indexes 0-11 to take in, e.g. 0,3,5")
+                          ->delimiter(',');
+    cli.add_option("--events", options.events, "Battle runner: write what happens as JSON lines to FILE, or - for stdout");
 
     try {
         cli.parse(argc, argv);
@@ -29,5 +37,9 @@ int main(int argc, char** argv) {
     }
     if (*maxTimeOpt) options.maxTime = maxTime;
     if (*seedOpt) options.seed = seed;
+    if (*landOpt) options.land = land;
+    if (*stageOpt) options.stage = stage;
+    if (*heroesOpt) options.heroes = heroes;
+    if (options.land || options.stage) return lw::RunBattle(options);
     return lw::RunApp(options);
 }
