@@ -20,11 +20,6 @@ float PlanarDistance(const GameObject& a, const GameObject& b) {
 }
 }  // namespace
 
-std::string CameraController::BackgroundKey(int land, int stage) {
-    if (land < 1 || land > 5) return {};
-    return "bg_" + std::to_string(stage < 6 ? 2 * land - 1 : 2 * land);
-}
-
 void CameraController::SetAnchorsActive(bool active) {
     for (const Ref<GameObject>* anchor : {&Anchor_UpperRight, &Anchor_UpperLeft, &Anchor_UpperCenter, &Anchor_LowerRight,
                                           &Anchor_LowerLeft, &Anchor_LowerCenter})
@@ -34,7 +29,7 @@ void CameraController::SetAnchorsActive(bool active) {
 void CameraController::Awake() { SetAnchorsActive(false); }
 
 void CameraController::Start() {
-    const std::string key = BackgroundKey(GameStatic::mLandSelected, GameStatic::mStageSelected);
+    const std::string key = GameResources::BackgroundKey(GameStatic::mLandSelected, GameStatic::mStageSelected);
     GameObject* bg = GameSpawner::Instance().Spawner(GameResources::Get(GameResources::Instance().UI, key));
     BG_Anchor_Left = bg ? bg->FindInTree("bg-anchor-left") : nullptr;
     if (!BG_Anchor_Left || !Anchor_MiddleLeft) {

@@ -2,8 +2,6 @@
 // The battle camera: picks the stage's background, pans over the field and, when the pan ends,
 // brings in the Goddess, shows the HUD and starts round 0.
 
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
@@ -23,9 +21,6 @@ public:
     Ref<GameObject> BG_Anchor_Left;
     Ref<GameObject> BG_Anchor_Right;
     float distA = 0, distB = 0, dist = 0;
-
-    /// The background key of a land and stage ("bg_1" ... "bg_10"); empty outside lands 1 to 5.
-    static std::string BackgroundKey(int land, int stage);
 
     /// Hides the HUD anchors until the pan is over.
     void Awake() override;

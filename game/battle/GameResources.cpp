@@ -35,6 +35,11 @@ GameResources& GameResources::Instance() {
     return instance;
 }
 
+std::string GameResources::BackgroundKey(int land, int stage) {
+    if (land < 1 || land > 5) return {};
+    return "bg_" + std::to_string(stage < 6 ? 2 * land - 1 : 2 * land);
+}
+
 const Prefab* GameResources::Get(const Table& table, const std::string& key) {
     const auto it = table.find(key);
     return it == table.end() ? nullptr : it->second;
@@ -84,11 +89,8 @@ void GameResources::LoadResourcesDynamic(const std::vector<std::string>& arrUnit
         AddIfAbsent(Units, id + "2", "Heroes/" + id + "2");
     }
 
-    const int land = GameStatic::mLandSelected;
-    if (land >= 1 && land <= 5) {
-        const std::string key = "bg_" + std::to_string(GameStatic::mStageSelected < 6 ? 2 * land - 1 : 2 * land);
+    if (const std::string key = BackgroundKey(GameStatic::mLandSelected, GameStatic::mStageSelected); !key.empty())
         Add(UI, key, "UI/bg/" + key);
-    }
     LoadResources();
 }
 

@@ -32,6 +32,8 @@ public:
     /// Every unit resource id a battle of this process has needed, each once; never emptied.
     std::vector<std::string> mResourceTemps;
 
+    /// The background key of a land and stage ("bg_1" ... "bg_10"); empty outside lands 1 to 5.
+    static std::string BackgroundKey(int land, int stage);
     /// The template under `key`, or nullptr when the key is absent or its path had no template.
     static const Prefab* Get(const Table& table, const std::string& key);
 
