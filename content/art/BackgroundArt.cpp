@@ -20,10 +20,12 @@ struct Scene {
 
 // A rolling silhouette from the left edge to the right, `base` high, crests of `amplitude`.
 Shape Ridge(float w, float bottom, float base, float amplitude, float period, float phase, bool peaked) {
+    // Few vertices: a polygon's distance costs one test per edge for every pixel it covers.
     std::vector<Vec2> pts{{-10, bottom}};
-    const int steps = static_cast<int>(w / 40) + 2;
+    const float step = 70;
+    const int steps = static_cast<int>(w / step) + 2;
     for (int i = 0; i <= steps; ++i) {
-        const float x = static_cast<float>(i) * 40 - 10;
+        const float x = static_cast<float>(i) * step - 10;
         float v = std::sin(x / period + phase) * 0.6f + std::sin(x / (period * 0.43f) + phase * 2.1f) * 0.4f;
         if (peaked) v = 1 - std::fabs(v) * 1.6f;
         pts.push_back({x, base - v * amplitude});
@@ -136,9 +138,15 @@ void Snowfield(Scene& s) {
     Sky(s);
     if (s.late) {
         Stars(s, 90);
-        for (int i = 0; i < 3; ++i) {
-            const Shape band = Ridge(s.w, s.horizon * (0.35f + 0.12f * i) + 30, s.horizon * (0.3f + 0.12f * i), 25, 200, static_cast<float>(i), false);
-            s.c.FillSoft(Shape::Difference(band, band.Moved({0, 26})), WithAlpha(s.hour.light, 0.28f), 12);
+        // Aurora: soft ribbons of light across the night sky.
+        for (int band = 0; band < 3; ++band) {
+            const float y0 = s.horizon * (0.25f + 0.14f * static_cast<float>(band));
+            for (int i = 0; i < 14; ++i) {
+                const float x0 = s.w * static_cast<float>(i) / 14.0f, x1 = s.w * static_cast<float>(i + 1) / 14.0f;
+                const float ya = y0 + 22 * std::sin(static_cast<float>(i) * 0.9f + static_cast<float>(band));
+                const float yb = y0 + 22 * std::sin(static_cast<float>(i + 1) * 0.9f + static_cast<float>(band));
+                s.c.FillSoft(Shape::Capsule({x0, ya}, {x1, yb}, 9), WithAlpha(s.hour.light, 0.22f), 14);
+            }
         }
     } else {
         Clouds(s, Color{1, 1, 1, 1}, 4);
@@ -166,7 +174,7 @@ void Volcano(Scene& s) {
     // Smoke from the crater.
     for (int i = 0; i < 5; ++i)
         s.c.FillSoft(Shape::Circle({vx - 30 + 25.0f * static_cast<float>(i), s.horizon - 230 - 28.0f * static_cast<float>(i)}, 30 + 6.0f * i),
-                     WithAlpha(Shade(s.hour.skyTop, -0.2f), 0.5f), 10);
+                     WithAlpha(Light(s.hour.skyTop, 0.2f), 0.5f), 10);
     s.c.Fill(cone, s.hour.far);
     for (int i = 0; i < 3; ++i) {
         const float x = vx - 50 + 40.0f * static_cast<float>(i);

@@ -1,5 +1,6 @@
 #include "content/art/EffectArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/art/Colors.h"
@@ -271,7 +272,7 @@ const std::map<std::string, Paint3>& Effects() {
         };
         t["cloud"] = [](Canvas& c, const Area& a, Color col, Color two) {
             // A bank of cloud as tall as the screen: puffs along one edge, solid behind them.
-            const Ink ink{Shade(two, 0.25f), 4};
+            const Ink ink{Shade(two, 0.25f), 2.5f};
             Shape bank = Shape::RoundedRect({0, 0, a.w * 0.78f, a.h}, 0);
             for (int i = 0; i < 7; ++i)
                 bank = Shape::Union(bank, Shape::Circle(a.P(0.78f + 0.06f * static_cast<float>(i % 2), 0.07f + 0.145f * static_cast<float>(i)), a.S(0.2f)));
@@ -341,7 +342,12 @@ void EffectArt::Register(PainterFamilies& families) {
         }
         const Color col = ColorArg(e, "color", {1, 0.85f, 0.4f, 1}), two = ColorArg(e, "color2", Color{1, 1, 1, 1});
         const Paint3& paint = it->second;
-        return {SizedDef(e.Int("w", 96), e.Int("h", 96)), [paint, col, two](Canvas& c) { paint(c, AreaOf(c), col, two); }};
+        // Big soft pictures (the scene-change clouds) are painted at a fraction of their size and
+        // drawn scaled up: the look survives and the painting costs a quarter.
+        const float scale = std::clamp(e.Number("scale", 1), 0.25f, 1.0f);
+        SpriteDef def = SizedDef(static_cast<int>(static_cast<float>(e.Int("w", 96)) * scale), static_cast<int>(static_cast<float>(e.Int("h", 96)) * scale));
+        def.pixelsPerUnit *= scale;
+        return {def, [paint, col, two](Canvas& c) { paint(c, AreaOf(c), col, two); }};
     });
     families.Add("projectile", [](const SpriteEntry& e) -> SpriteArt {
         const std::string kind = e.Arg("kind", "orb");

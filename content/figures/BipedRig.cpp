@@ -71,8 +71,9 @@ Build Measure(const FigureDesign& d) {
         b.legW = d.height * 0.2f * w;
         b.hand = b.armW * 1.5f;
         b.neck = {b.torsoW * 0.2f, b.torsoH * 0.86f};
-        b.shoulderF = {b.torsoW * 0.3f, b.torsoH * 0.8f};
-        b.shoulderB = {-b.torsoW * 0.3f, b.torsoH * 0.82f};
+        // Arms hang at the torso's edges so the broad body shows between them.
+        b.shoulderF = {b.torsoW * 0.4f, b.torsoH * 0.78f};
+        b.shoulderB = {-b.torsoW * 0.36f, b.torsoH * 0.8f};
         b.hipSpread = b.torsoW * 0.22f;
     } else {
         const float stout = d.Has("stout") ? 1.2f : 1.0f;
