@@ -1,6 +1,7 @@
 #include "game/battle_ui/UI_Text_AwardPower.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/pool/PoolManager.h"
@@ -14,7 +15,9 @@ void UI_Text_AwardPower::Awake() { textAwardPower = gameObject()->GetComponentIn
 
 void UI_Text_AwardPower::Initialize(int awardPower) {
     if (TextMesh* text = textAwardPower.get()) {
-        text->SetText(awardPower > 0 ? "+" + std::to_string(awardPower) : std::to_string(awardPower));
+        std::string shown = std::to_string(awardPower);
+        if (awardPower > 0) shown.insert(0, 1, '+');
+        text->SetText(std::move(shown));
         text->SetColor(awardPower > 0 ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1});
         text->Commit();
     }
