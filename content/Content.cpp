@@ -2,6 +2,7 @@
 
 #include "content/art/RegisterSprites.h"
 #include "content/audio/GameSounds.h"
+#include "content/battle/GameScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "engine/audio/ClipBank.h"
 
@@ -11,6 +12,7 @@ void RegisterContent(bool prepareAudio) {
     RegisterSprites();
     GameSounds::Register();
     if (prepareAudio) ClipBank::Prepare(GameSounds::StartupClips());
+    RegisterBattleContent();
     RegisterShowcaseScene();
 }
 
