@@ -24,6 +24,5 @@ inline Color Light(Color c, float amount = 0.35f) {
 inline Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 /// Rec. 601 luma: the grey a colour reads as.
 inline float Luma(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
-inline Color Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
 
 }  // namespace lw::content

@@ -271,7 +271,6 @@ StyleSheet ContentTables::ParseStyleSheet(std::string_view text, const std::stri
         }
         const std::string where = "lands[" + std::to_string(land) + "]";
         LandPalette& p = s.lands[static_cast<std::size_t>(land - 1)];
-        p.place = r.Text(l, "place", p.place, where);
         if (l.contains("day")) p.day = ReadHour(r, l["day"], p.day, where + ".day");
         if (l.contains("late")) p.late = ReadHour(r, l["late"], p.day, where + ".late");
         p.tileLight = r.Colour(l, "tileLight", p.tileLight, where);
@@ -292,9 +291,6 @@ StyleSheet ContentTables::ParseStyleSheet(std::string_view text, const std::stri
         }
         look.name = r.Text(h, "name", "", where);
         look.prefix = r.Text(h, "prefix", "", where);
-        look.icon = r.Text(h, "icon", "", where);
-        look.skillKey = r.Text(h, "skillKey", "", where);
-        look.reads = r.Text(h, "reads", "", where);
         const Color grey{0.7f, 0.7f, 0.7f, 1};
         look.primary = r.Colour(h, "primary", grey, where);
         look.secondary = r.Colour(h, "secondary", grey, where);
@@ -305,7 +301,6 @@ StyleSheet ContentTables::ParseStyleSheet(std::string_view text, const std::stri
         look.weapon = r.Text(h, "weapon", "fists", where);
         look.offhand = r.Text(h, "offhand", "", where);
         look.attack = r.Text(h, "attack", "swing", where);
-        look.projectile = r.Text(h, "projectile", "none", where);
         look.stout = r.Flag(h, "stout", false, where);
         s.heroes.push_back(look);
     }
@@ -343,7 +338,6 @@ StyleSheet ContentTables::ParseStyleSheet(std::string_view text, const std::stri
         EnemyFamilyLook& look = s.families[static_cast<std::size_t>(decade)];
         look.name = r.Text(f, "name", look.name, where);
         look.outline = r.Colour(f, "outline", s.outline, where);
-        look.shot = r.Colour(f, "shot", look.shot, where);
     }
     s.bossOutline = r.Colour(doc, "bossOutline", s.bossOutline, "");
     ReadPoints(r, doc, "mapPath", 10, s.mapPath);

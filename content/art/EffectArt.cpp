@@ -105,7 +105,8 @@ const std::map<std::string, Paint3>& Effects() {
                 const float ang = static_cast<float>(i) * 0.9f;
                 const Vec2 at{a.w * 0.5f + std::cos(ang) * a.S(0.3f), a.h * 0.5f + std::sin(ang) * a.S(0.3f)};
                 const float s = a.S(0.09f + 0.03f * static_cast<float>(i % 3));
-                c.Draw(Shape::Polygon({{at.x, at.y - s * 1.4f}, {at.x + s * 0.5f, at.y}, {at.x, at.y + s}, {at.x - s * 0.5f, at.y}}).Rotated(ang * 57.3f, at),
+                // Each shard points away from the centre, as if blown out of it.
+                c.Draw(Shape::Polygon({{at.x, at.y - s * 1.4f}, {at.x + s * 0.5f, at.y}, {at.x, at.y + s}, {at.x - s * 0.5f, at.y}}).Rotated(ang * 57.3f + 90, at),
                        Ink{Shade(two, 0.4f), 1.5f}.Toon(Light(col, 0.4f), 0.15f, 0.6f));
             }
         };
@@ -161,9 +162,14 @@ const std::map<std::string, Paint3>& Effects() {
                        Light(col, 0.5f));
         };
         t["swirl"] = [](Canvas& c, const Area& a, Color col, Color two) {
+            // Flat on the ground: three arcs of an ellipse, each its own width.
             for (int i = 0; i < 3; ++i) {
-                const Shape arc = Shape::Arc(a.P(0.5f, 0.5f), a.S(0.3f + 0.12f * static_cast<float>(i)), a.S(0.09f), 20.0f + 120.0f * i, 140.0f + 120.0f * i);
-                c.Fill(Shape::Intersection(arc, Shape::Ellipse(a.P(0.5f, 0.5f), {a.w * 0.48f, a.h * 0.45f})), i % 2 ? two : col);
+                const float k = 0.55f + 0.2f * static_cast<float>(i);
+                const Shape band = Shape::Difference(Shape::Ellipse(a.P(0.5f, 0.5f), {a.w * 0.47f * k, a.h * 0.45f * k}),
+                                                     Shape::Ellipse(a.P(0.5f, 0.5f), {a.w * 0.47f * k - a.h * 0.14f, a.h * 0.45f * k - a.h * 0.1f}));
+                const Shape arc = Shape::Intersection(band, Shape::RoundedRect(i % 2 ? Rect{0, 0, a.w * 0.6f, a.h} : Rect{a.w * 0.4f, 0, a.w * 0.6f, a.h}, 0));
+                c.Glow(arc, a.h * 0.12f, WithAlpha(col, 0.5f));
+                c.Fill(arc, i % 2 ? two : col);
             }
         };
         t["crosses"] = [](Canvas& c, const Area& a, Color col, Color two) {
@@ -342,12 +348,17 @@ void EffectArt::Register(PainterFamilies& families) {
         }
         const Color col = ColorArg(e, "color", {1, 0.85f, 0.4f, 1}), two = ColorArg(e, "color2", Color{1, 1, 1, 1});
         const Paint3& paint = it->second;
+        // A pair of pictures facing each other (the two scene-change clouds) share one painter.
+        const bool mirror = e.Int("mirror", 0) != 0;
         // Big soft pictures (the scene-change clouds) are painted at a fraction of their size and
         // drawn scaled up: the look survives and the painting costs a quarter.
         const float scale = std::clamp(e.Number("scale", 1), 0.25f, 1.0f);
         SpriteDef def = SizedDef(static_cast<int>(static_cast<float>(e.Int("w", 96)) * scale), static_cast<int>(static_cast<float>(e.Int("h", 96)) * scale));
         def.pixelsPerUnit *= scale;
-        return {def, [paint, col, two](Canvas& c) { paint(c, AreaOf(c), col, two); }};
+        return {def, [paint, col, two, mirror](Canvas& c) {
+                    paint(c, AreaOf(c), col, two);
+                    if (mirror) c.FlipHorizontal();
+                }};
     });
     families.Add("projectile", [](const SpriteEntry& e) -> SpriteArt {
         const std::string kind = e.Arg("kind", "orb");

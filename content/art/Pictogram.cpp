@@ -345,13 +345,5 @@ bool Pictogram::Draw(Canvas& c, const std::string& symbol, Rect box, Color color
     return true;
 }
 
-const std::vector<std::string>& Pictogram::Symbols() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const auto& [name, painter] : Table()) out.push_back(name);
-        return out;
-    }();
-    return names;
-}
 
 }  // namespace lw::content

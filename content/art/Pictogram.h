@@ -15,8 +15,6 @@ public:
     /// Draws `symbol` filling `box` (canvas pixels), in `color` with the pen's outline. Returns
     /// false (and draws nothing) for an unknown symbol.
     static bool Draw(Canvas& c, const std::string& symbol, Rect box, Color color, const Ink& ink);
-    /// Every symbol Draw knows.
-    static const std::vector<std::string>& Symbols();
 };
 
 }  // namespace lw::content

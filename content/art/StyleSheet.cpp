@@ -47,12 +47,6 @@ const HeroLook* StyleSheet::HeroByPrefix(const std::string& prefix) const {
     return nullptr;
 }
 
-const HeroLook* StyleSheet::HeroBySkillKey(const std::string& key) const {
-    for (const auto& h : heroes)
-        if (h.skillKey == key) return &h;
-    return nullptr;
-}
-
 const GoddessLook& StyleSheet::Goddess(int land) const {
     for (const auto& g : goddesses)
         if (g.land == land) return g;
@@ -65,11 +59,6 @@ const EnemyFamilyLook& StyleSheet::Family(int decade) const {
     return decade < 0 ? families.front() : families.back();
 }
 
-const ObstacleLook* StyleSheet::Obstacle(const std::string& id) const {
-    for (const auto& o : obstacles)
-        if (o.id == id) return &o;
-    return nullptr;
-}
 
 StyleSheet StyleSheet::Neutral() {
     StyleSheet s;
@@ -91,7 +80,7 @@ StyleSheet StyleSheet::Neutral() {
         p.shrine = Grey(0.85f);
         s.lands.push_back(p);
         s.goddesses.push_back({land, "Goddess", Grey(0.8f), Grey(0.95f), Grey(0.7f), Grey(0.9f), Grey(0.7f), Grey(1)});
-        s.families.push_back({land - 1, land, "family", s.outline, Grey(0.7f)});
+        s.families.push_back({land - 1, land, "family", s.outline});
     }
     s.tower = {Grey(0.8f), Grey(0.5f), Grey(0.95f), Grey(0.55f)};
     for (int i = 0; i < 10; ++i) s.mapPath.push_back({0.1f + 0.085f * static_cast<float>(i), i % 2 ? 0.4f : 0.7f});

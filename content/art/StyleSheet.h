@@ -18,17 +18,16 @@ struct LandHour {
 
 struct LandPalette {
     int land = 1;
-    std::string place;
     LandHour day, late;
     Color tileLight, tileDark, tileEdge, accent, shrine, shrineTrim;
 };
 
 struct HeroLook {
     int index = 0;
-    std::string name, prefix, icon, skillKey, reads;
+    std::string name, prefix;
     Color primary, secondary, accent, skin, hair;
-    /// Silhouette: headgear, weapon and offhand kinds, the attack manner and the projectile look.
-    std::string head, weapon, offhand, attack, projectile;
+    /// Silhouette: headgear, weapon and offhand kinds, and the manner of its attacks.
+    std::string head, weapon, offhand, attack;
     bool stout = false;
 };
 
@@ -43,8 +42,6 @@ struct EnemyFamilyLook {
     int land = 1;
     std::string name;
     Color outline;
-    /// The colour of the family's shots.
-    Color shot;
 };
 
 struct ObstacleLook {
@@ -89,12 +86,10 @@ public:
     const LandPalette& Land(int land) const;
     /// The hero of that index 0..11, or nullptr.
     const HeroLook* Hero(int index) const;
-    /// The hero whose unit id prefix ("103") or icon / skill key matches, or nullptr.
+    /// The hero whose unit id prefix ("103") matches, or nullptr.
     const HeroLook* HeroByPrefix(const std::string& prefix) const;
-    const HeroLook* HeroBySkillKey(const std::string& key) const;
     const GoddessLook& Goddess(int land) const;
     const EnemyFamilyLook& Family(int decade) const;
-    const ObstacleLook* Obstacle(const std::string& id) const;
 
     /// A sheet that paints everything in neutral colours (used when the table cannot be read).
     static StyleSheet Neutral();
