@@ -5,6 +5,7 @@
 #include "content/art/Colors.h"
 #include "content/art/Ink.h"
 #include "content/art/Pictogram.h"
+#include "content/figures/GoddessArt.h"
 #include "engine/core/Log.h"
 
 namespace lw::content {
@@ -202,6 +203,7 @@ void MapArt::Register(PainterFamilies& families) {
         }
         if (kind == "land_map") return {SizedDef(w, h), [land](Canvas& c) { LandMap(c, land); }};
         if (kind == "stage") return {SizedDef(w, h), Stage};
+        if (kind == "shrine") return {SizedDef(w, h, {0.5f, 0}), [land](Canvas& c) { GoddessArt::Shrine(c, land); }};
         if (kind == "menu") return {SizedDef(w, h), MenuBackground};
         if (kind == "logo") return {SizedDef(w, h), Logo};
         if (kind == "home") return {SizedDef(w, h), HomeBackground};

@@ -1,6 +1,7 @@
 #pragma once
 // Painter family "map": the title and home screens, the land buttons and their pressed and
-// locked highlights, the land maps with their paths, and the stage buttons.
+// locked highlights, the land maps with their paths, the stage buttons, and the shrine of each
+// land that stands behind its Goddess.
 
 #include "content/art/PainterFamilies.h"
 

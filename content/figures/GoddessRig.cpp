@@ -63,8 +63,8 @@ FigureRig GoddessRig::Build(const FigureDesign& design) {
     const std::string skin = SkeletonData::kDefaultSkin;
     const auto look = std::make_shared<FigureDesign>(BipedLook(d));
     const float shrineW = H * 1.3f, shrineH = H * 1.2f;
-    rig.Attach(skin, "shrine", "shrine", "shrine_" + std::to_string(d.land), shrineW, shrineH, {-H * 0.12f, shrineH * 0.5f - H * 0.05f}, 0,
-               [land = d.land](Canvas& c) { GoddessArt::Shrine(c, land); });
+    // The shrine is a catalogued sprite of its own (the scenes may show it without her).
+    rig.AttachListed(skin, "shrine", "shrine", "shrine_" + std::to_string(d.land), shrineW, shrineH, {-H * 0.12f, shrineH * 0.5f - H * 0.05f}, 0);
     FigureLooks::AttachShadow(rig, b.robeW * 1.6f, H * 0.7f);
     rig.Attach(skin, "body", "body", base + "robe", b.robeW, b.robeH, {0, b.robeH * 0.5f}, 0, [dp](Canvas& c) { GoddessArt::Robe(c, *dp); });
     const float S = b.head / BipedArt::kHeadShare;

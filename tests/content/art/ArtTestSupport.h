@@ -69,13 +69,16 @@ protected:
         Log::SetSink({});
     }
 
-    /// A headless display, the animation step and a camera clearing to `background`.
+    /// A camera clearing to `background`, on a headless display with the animation step (opened
+    /// on first use and kept: sprites painted once stay on it across Engine::Reset()).
     Camera* OpenDisplay(Color background, Vec2 at = {0, 0}) {
-        render = std::make_shared<RenderModule>(WindowOptions{.headless = true});
-        EXPECT_NE(render->window(), nullptr);
-        Engine::AddModule(render);
-        anim = std::make_shared<AnimModule>();
-        Engine::AddModule(anim);
+        if (!render) {
+            render = std::make_shared<RenderModule>(WindowOptions{.headless = true});
+            EXPECT_NE(render->window(), nullptr);
+            Engine::AddModule(render);
+            anim = std::make_shared<AnimModule>();
+            Engine::AddModule(anim);
+        }
         GameObject* o = GameObject::Create("camera");
         o->SetPosition({at.x, at.y, -10});
         auto* cam = o->AddComponent<Camera>();

@@ -110,10 +110,6 @@ TEST_F(BattleScreenTest, EachLandsBattleShowsItsUnitsWhereTheyStand) {
                     EXPECT_GE(changed, 4) << "unit " << i;
                 }
             }
-            Engine::RemoveModule(render.get());
-            Engine::RemoveModule(anim.get());
-            render.reset();
-            anim.reset();
         }
     }
     for (const auto& line : logLines) ADD_FAILURE() << line;

@@ -159,6 +159,35 @@ TEST_F(FigureClipsTest, UpgradeSkinsAddTrimAndGrowTheWeapon) {
     EXPECT_NE(boss->data->FindSkin("boss")->Find(crown, "crown"), nullptr);
 }
 
+TEST_F(FigureClipsTest, TheStageMarkerGreysOutInItsGrayClip) {
+    OpenDisplay({0, 0, 0, 1});
+    GameObject* marker = GameObject::Create("marker");
+    ASSERT_TRUE(content::BuildUnitFigure(*marker, "marker"));
+    auto* animation = marker->GetComponent<SkeletonAnimation>();
+    Frames(2);
+    auto shown = [&] {
+        std::vector<std::string> sprites;
+        for (const SlotPose& slot : animation->skeleton().slots())
+            if (slot.attachment) sprites.push_back(slot.attachment->sprite);
+        return sprites;
+    };
+    const std::vector<std::string> running = shown();
+    ASSERT_GT(running.size(), 5u);
+    animation->SetAnimation(0, "gray", true);
+    Frames(2);
+    const std::vector<std::string> gray = shown();
+    // Every part but the shadow turns to its grey form, and back when it runs again.
+    EXPECT_EQ(gray.size(), running.size());
+    for (const auto& sprite : gray) {
+        if (sprite == "shadow") continue;
+        EXPECT_EQ(sprite.substr(sprite.size() - 5), "_gray") << sprite;
+        EXPECT_TRUE(SpriteRegistry::Instance().IsPainted(sprite)) << sprite;
+    }
+    animation->SetAnimation(0, "run", true);
+    Frames(2);
+    EXPECT_EQ(shown(), running);
+}
+
 TEST_F(FigureClipsTest, AttackEventsReachTheUnitOnTheGameClock) {
     OpenDisplay({0, 0, 0, 1});
     GameObject* hero = GameObject::Create("hero");

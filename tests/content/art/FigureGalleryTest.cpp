@@ -72,10 +72,6 @@ TEST_F(FigureGalleryTest, EveryFigureStandsWhereItIsDrawn) {
                 }
             EXPECT_TRUE(drawn) << id;
         }
-        Engine::RemoveModule(render.get());
-        Engine::RemoveModule(anim.get());
-        render.reset();
-        anim.reset();
     }
     for (const auto& line : logLines) ADD_FAILURE() << line;
 }
