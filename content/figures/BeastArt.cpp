@@ -212,12 +212,13 @@ void BeastArt::Wing(Canvas& c, const FigureDesign& d, PartStyle s, bool near) {
     const Color skin = near ? d.secondary : Shade(d.secondary, 0.25f);
     const Color bone = near ? d.primary : Shade(d.primary, 0.2f);
     if (d.Has("headdress")) {
-        // Feathered (the sphinx).
+        // Feathered (the sphinx): gold coverts over blue flight feathers, folded back.
         for (int i = 0; i < 4; ++i) {
             const float t = static_cast<float>(i) / 3.0f;
-            c.Draw(Shape::Capsule(b.P(0.15f, 0.85f), b.P(0.3f + 0.55f * t, 0.1f + 0.25f * t), b.h * (0.16f - 0.02f * i)),
-                   ink.Toon(i % 2 ? skin : Light(skin, 0.15f), 0.2f, 0.4f));
+            c.Draw(Shape::Capsule(b.P(0.15f, 0.85f), b.P(0.45f + 0.45f * t, 0.2f + 0.4f * t), b.h * (0.15f - 0.015f * i)),
+                   ink.Toon(i < 2 ? skin : Light(skin, 0.15f), 0.2f, 0.4f));
         }
+        c.Draw(Shape::Ellipse(b.P(0.35f, 0.7f), {b.w * 0.3f, b.h * 0.2f}).Rotated(-25), ink.Toon(near ? d.primary : Shade(d.primary, 0.2f), 0.2f, 0.4f));
         c.FlipHorizontal();
         return;
     }

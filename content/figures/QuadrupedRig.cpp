@@ -32,8 +32,8 @@ Build Measure(const FigureDesign& d) {
     b.tail = H * (d.Has("stinger") ? 0.75f : 0.5f);
     b.tailAt = {-b.bodyLen * 0.42f, b.bodyH * 0.12f};
     b.wings = d.Has("wings");
-    b.wingW = H * 0.85f;
-    b.wingH = H * 0.7f;
+    b.wingW = H * 0.68f;
+    b.wingH = H * 0.56f;
     b.wingAt = {-b.bodyLen * 0.05f, b.bodyH * 0.3f};
     b.frontX = b.bodyLen * 0.28f;
     b.backX = -b.bodyLen * 0.28f;
