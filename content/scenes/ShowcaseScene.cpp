@@ -40,6 +40,7 @@ struct ClipCycler : Component {
 
     void Start() override {
         anim = gameObject()->GetComponentInChildren<SkeletonAnimation>();
+        if (anim && !anim->skeletonData().clips().empty()) clip %= anim->skeletonData().clips().size();
         Next();
     }
     void Update() override {
@@ -148,6 +149,7 @@ void BuildFigures() {
         unit->SetLocalScale({scale, scale, 1});
         if (!BuildUnitFigure(*unit, d.id)) continue;
         auto* cycler = unit->AddComponent<ClipCycler>();
+        cycler->clip = i;  // start each figure elsewhere in its clips, so few lie dead at once
         if (d.upgradeSkins) cycler->skins = {"skin_2", "skin_3", "default"};
         else if (d.bossSkin) cycler->skins = {"boss", "default"};
     }
