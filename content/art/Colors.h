@@ -9,7 +9,7 @@
 
 namespace lw::content {
 
-/// Parses "#rrggbb" (or "#rrggbbaa"); anything else gives nullopt-like `fallback`.
+/// Parses "#rrggbb" (or "#rrggbbaa"); anything else gives `fallback`, and `ok` (if given) says which.
 Color ParseHexColor(std::string_view text, Color fallback, bool* ok = nullptr);
 
 inline Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }

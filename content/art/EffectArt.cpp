@@ -317,7 +317,7 @@ void Projectile(Canvas& c, const std::string& kind, Color col, Color two, bool f
         Pictogram::Draw(c, "crow", {a.w * 0.35f, 0, a.w * 0.65f, a.h}, col, ink);
     } else if (kind == "note") {
         trail(0.5f);
-        c.Glow(Shape::Circle(core, r), r, WithAlpha(two, 0.6f));
+        c.Glow(Shape::Circle(core, r * 0.6f), r * 0.5f, WithAlpha(two, 0.6f));
         Pictogram::Draw(c, "note", {a.w * 0.5f, 0, a.w * 0.45f, a.h}, col, ink);
     } else if (kind == "spike") {
         trail(0.45f);

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +22,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AppPaths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRegistry.h"
@@ -42,12 +43,19 @@ inline std::filesystem::path PictureFolder() {
     return folder;
 }
 
-/// Loads the game's content tables from the source tree into the catalogues.
+/// The text of a content table of the source tree ("" when missing, which the test then sees).
+inline std::string SourceTable(const std::string& name) {
+    std::ifstream in(SourceAssets() / "content" / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// Loads the game's content tables from the source tree into the catalogues (without moving the
+/// packaged-files folder, which other tests of this program read the database from).
 inline void LoadGameTables() {
-    AppPaths::SetPackagedFolder(SourceAssets());
-    content::StyleSheet::Set(content::ContentTables::LoadStyleSheet("content/style.json"));
-    content::FigureCatalog::Set(content::ContentTables::LoadFigureCatalog("content/figures.json", content::StyleSheet::Get()));
-    content::SpriteCatalogue::Set(content::ContentTables::LoadSpriteCatalogue("content/sprites.json"));
+    content::StyleSheet::Set(content::ContentTables::ParseStyleSheet(SourceTable("style.json"), "content/style.json"));
+    content::FigureCatalog::Set(
+        content::ContentTables::ParseFigureCatalog(SourceTable("figures.json"), "content/figures.json", content::StyleSheet::Get()));
+    content::SpriteCatalogue::Set(content::ContentTables::ParseSpriteCatalogue(SourceTable("sprites.json"), "content/sprites.json"));
     content::FigureFactory::Clear();
 }
 

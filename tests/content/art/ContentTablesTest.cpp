@@ -133,13 +133,15 @@ TEST_F(ContentTablesTest, BrokenFigureTableKeepsWhatItCan) {
 }
 
 TEST_F(ContentTablesTest, MissingFilesGiveNeutralTablesAndOneLineEach) {
+    const std::filesystem::path before = AppPaths::PackagedFolder();
     AppPaths::SetPackagedFolder("/nonexistent/lanewatch/assets");
     const StyleSheet s = ContentTables::LoadStyleSheet("content/style.json");
+    const SpriteCatalogue catalogue = ContentTables::LoadSpriteCatalogue("content/sprites.json");
+    AppPaths::SetPackagedFolder(before);
     EXPECT_EQ(s.lands.size(), 5u);
-    EXPECT_TRUE(ContentTables::LoadSpriteCatalogue("content/sprites.json").entries().empty());
+    EXPECT_TRUE(catalogue.entries().empty());
     EXPECT_EQ(lines.size(), 2u);
     EXPECT_TRUE(Logged("content: cannot read content/style.json"));
-    AppPaths::SetPackagedFolder(lw::test::SourceAssets());
 }
 
 }  // namespace
