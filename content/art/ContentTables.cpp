@@ -145,9 +145,9 @@ void ReadPoints(const Reader& r, const Json& doc, const char* key, std::size_t c
 
 // --- Figure table ------------------------------------------------------------------------------
 
-using ClipSets = std::map<std::string, std::vector<ClipSpec>>;
+using ClipSets = std::map<std::string, std::vector<ClipPlan>>;
 
-ClipSpec ReadClip(const Reader& r, const std::string& name, const Json& obj, ClipSpec base, const std::string& where) {
+ClipPlan ReadClip(const Reader& r, const std::string& name, const Json& obj, ClipPlan base, const std::string& where) {
     base.name = name;
     base.duration = r.Number(obj, "duration", base.duration, where);
     if (base.duration <= 0) {
@@ -178,9 +178,9 @@ ClipSets ReadClipSets(const Reader& r, const Json& doc) {
             continue;
         }
         for (const auto& [clipName, clip] : clips.items()) {
-            ClipSpec spec;
-            spec.style = clipName;
-            sets[setName].push_back(ReadClip(r, clipName, clip, spec, "clipSets." + setName + "." + clipName));
+            ClipPlan plan;
+            plan.style = clipName;
+            sets[setName].push_back(ReadClip(r, clipName, clip, plan, "clipSets." + setName + "." + clipName));
         }
     }
     return sets;
@@ -196,17 +196,17 @@ Archetype ArchetypeOf(const Reader& r, const std::string& text, const std::strin
     return Archetype::Humanoid;
 }
 
-std::vector<ClipSpec> ClipsOf(const ClipSets& sets, const std::string& set) {
+std::vector<ClipPlan> ClipsOf(const ClipSets& sets, const std::string& set) {
     auto it = sets.find(set);
-    return it == sets.end() ? std::vector<ClipSpec>{} : it->second;
+    return it == sets.end() ? std::vector<ClipPlan>{} : it->second;
 }
 
 // The attack clips of an enemy: one per attack manner listed, named "atk0".."atk2" (or "atk" for
 // the special enemy, which has exactly one).
-std::vector<ClipSpec> EnemyClips(const Reader& r, const ClipSets& sets, const std::string& set,
+std::vector<ClipPlan> EnemyClips(const Reader& r, const ClipSets& sets, const std::string& set,
                                  const std::vector<std::string>& attacks, bool single, const std::string& where) {
-    std::vector<ClipSpec> out;
-    for (const ClipSpec& c : ClipsOf(sets, set)) {
+    std::vector<ClipPlan> out;
+    for (const ClipPlan& c : ClipsOf(sets, set)) {
         const bool isAttack = c.name.rfind("atk", 0) == 0;
         if (!isAttack) {
             out.push_back(c);
@@ -214,7 +214,7 @@ std::vector<ClipSpec> EnemyClips(const Reader& r, const ClipSets& sets, const st
         }
         const std::size_t index = single ? 0 : static_cast<std::size_t>(c.name.size() > 3 ? c.name[3] - '0' : 0);
         if (index >= attacks.size()) continue;
-        ClipSpec attack = c;
+        ClipPlan attack = c;
         attack.style = attacks[index];
         out.push_back(attack);
     }
@@ -393,7 +393,7 @@ FigureCatalog ContentTables::ParseFigureCatalog(std::string_view text, const std
         d.headRatio = r.Number(build, "head", 0.33f, where);
         d.width = r.Number(build, "width", 1, where);
         const Json overrides = build.contains("clips") ? build["clips"] : Json::object();
-        for (ClipSpec c : ClipsOf(sets, "hero")) {
+        for (ClipPlan c : ClipsOf(sets, "hero")) {
             if (c.name.rfind("atk", 0) == 0) c.style = look.attack;
             if (overrides.is_object() && overrides.contains(c.name))
                 c = ReadClip(r, c.name, overrides[c.name], c, where + ".clips." + c.name);

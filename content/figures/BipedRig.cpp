@@ -419,17 +419,17 @@ FigureRig BipedRig::Build(const FigureDesign& design) {
     }
     if (d.bossSkin) AddParts(rig, dp, b, "boss", {0, true}, 1.1f);
 
-    for (const ClipSpec& spec : d.clips) {
-        AnimationClip& clip = rig.Clip(spec.name, spec.duration, spec.loop);
+    for (const ClipPlan& plan : d.clips) {
+        AnimationClip& clip = rig.Clip(plan.name, plan.duration, plan.loop);
         Poser poser(clip);
         BipedPoses poses(poser, b, d);
-        if (spec.style == "stay") poses.Stay();
-        else if (spec.style == "run") poses.Run();
-        else if (spec.style == "die") poses.Die();
-        else if (spec.style == "gray") FigureLooks::GrayClip(poser.writer(), poses.SlotNames());
-        else poses.Attack(spec.style, spec.events);
+        if (plan.style == "stay") poses.Stay();
+        else if (plan.style == "run") poses.Run();
+        else if (plan.style == "die") poses.Die();
+        else if (plan.style == "gray") FigureLooks::GrayClip(poser.writer(), poses.SlotNames());
+        else poses.Attack(plan.style, plan.events);
         poser.Flush();
-        poser.writer().Events(spec.events);
+        poser.writer().Events(plan.events);
     }
     if (d.archetype == Archetype::Marker) rig.AddGrayForms();
     return rig.Finish();

@@ -28,15 +28,15 @@ void AddParts(RigBuilder& rig, const std::shared_ptr<const FigureDesign>& dp, fl
                    [](Canvas& c) { BipedArt::Crown(c); });
 }
 
-void Pose(Poser& p, const ClipSpec& spec, const FigureDesign& d) {
+void Pose(Poser& p, const ClipPlan& plan, const FigureDesign& d) {
     const float t = p.duration();
     const float h = d.height;
     ClipWriter& w = p.writer();
-    if (spec.style == "stay") {
+    if (plan.style == "stay") {
         w.Scale("body", {{0, {1, 1}}, {t * 0.5f, {1.06f, 0.95f}}, {t, {1, 1}}});
         return;
     }
-    if (spec.style == "run") {
+    if (plan.style == "run") {
         // One hop a cycle: squash, spring up stretched, land squashed.
         p.Stretch("body", 0, {1.12f, 0.88f});
         p.Stretch("body", t * 0.25f, {0.92f, 1.1f});
@@ -50,30 +50,30 @@ void Pose(Poser& p, const ClipSpec& spec, const FigureDesign& d) {
         p.Shift("body", t, {0, 0});
         return;
     }
-    if (spec.style == "die") {
+    if (plan.style == "die") {
         p.Stretch("body", 0, {1, 1});
         p.Stretch("body", t * 0.15f, {0.9f, 1.15f});
         p.Stretch("body", t * 0.6f, {1.45f, 0.25f}, ClipWriter::Build());
         w.FadeOut(Slots(), t * 0.5f, t);
         return;
     }
-    const float e = spec.events.empty() ? t * 0.5f : spec.events.front();
+    const float e = plan.events.empty() ? t * 0.5f : plan.events.front();
     p.Stretch("body", 0, {1, 1});
     p.Shift("body", 0, {0, 0});
-    if (spec.style == "bite") {
+    if (plan.style == "bite") {
         p.Stretch("body", e * 0.65f, {1.15f, 0.85f});
         p.Shift("body", e * 0.65f, {-0.05f * h, 0});
         p.Stretch("body", e, {1.25f, 0.88f}, ClipWriter::Snap());
         p.Shift("body", e, {0.14f * h, 0.03f * h}, ClipWriter::Snap());
-    } else if (spec.style == "spit" || spec.style == "summon") {
+    } else if (plan.style == "spit" || plan.style == "summon") {
         p.Stretch("body", e * 0.7f, {1.15f, 1.15f});
         p.Stretch("body", e, {0.9f, 1.05f}, ClipWriter::Snap());
         p.Shift("body", e, {0.06f * h, 0}, ClipWriter::Snap());
-        if (spec.style == "summon") {
+        if (plan.style == "summon") {
             p.Shift("body", e * 0.7f, {0, 0.08f * h});
             p.Shift("body", e, {0, 0}, ClipWriter::Snap());
         }
-    } else if (spec.style == "burst") {
+    } else if (plan.style == "burst") {
         // Swells until it blows at the event (the unit leaves the field at that moment).
         p.Stretch("body", e, {1.55f, 1.45f}, ClipWriter::Build());
         p.Stretch("body", e + 0.02f, {0.1f, 0.1f}, Curve::Stepped());
@@ -83,8 +83,8 @@ void Pose(Poser& p, const ClipSpec& spec, const FigureDesign& d) {
         p.Flush();
         return;
     } else {
-        Log::WarnOnce("figures", d.id + ":" + spec.style, "figure '" + d.id + "' has no attack manner '" + spec.style + "'; it bites");
-        ClipSpec bite = spec;
+        Log::WarnOnce("figures", d.id + ":" + plan.style, "figure '" + d.id + "' has no attack manner '" + plan.style + "'; it bites");
+        ClipPlan bite = plan;
         bite.style = "bite";
         Pose(p, bite, d);
         return;
@@ -110,11 +110,11 @@ FigureRig BlobRig::Build(const FigureDesign& design) {
     FigureLooks::AttachShadow(rig, w * 1.0f, h);
     AddParts(rig, dp, w, h, SkeletonData::kDefaultSkin, {});
     if (d.bossSkin) AddParts(rig, dp, w, h, "boss", {0, true});
-    for (const ClipSpec& spec : d.clips) {
-        Poser poser(rig.Clip(spec.name, spec.duration, spec.loop));
-        Pose(poser, spec, d);
+    for (const ClipPlan& plan : d.clips) {
+        Poser poser(rig.Clip(plan.name, plan.duration, plan.loop));
+        Pose(poser, plan, d);
         poser.Flush();
-        poser.writer().Events(spec.events);
+        poser.writer().Events(plan.events);
     }
     return rig.Finish();
 }

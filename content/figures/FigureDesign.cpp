@@ -8,7 +8,7 @@ bool FigureDesign::Has(const std::string& feature) const {
     return std::find(features.begin(), features.end(), feature) != features.end();
 }
 
-const ClipSpec* FigureDesign::Clip(const std::string& clip) const {
+const ClipPlan* FigureDesign::Clip(const std::string& clip) const {
     for (const auto& c : clips)
         if (c.name == clip) return &c;
     return nullptr;

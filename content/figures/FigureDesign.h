@@ -15,7 +15,7 @@ enum class Archetype { Humanoid, Brute, Quadruped, Blob, Flyer, Tower, Goddess, 
 
 /// One clip of a figure: its timing, where its hits land, and the manner of motion ("shoot",
 /// "swing", "slam", ...) the rig turns into keys.
-struct ClipSpec {
+struct ClipPlan {
     std::string name;
     float duration = 1;
     bool loop = false;
@@ -47,10 +47,10 @@ struct FigureDesign {
     bool bossSkin = false;
     /// Land (1..5) for looks that follow the land (Goddess, obstacle, family).
     int land = 1;
-    std::vector<ClipSpec> clips;
+    std::vector<ClipPlan> clips;
 
     bool Has(const std::string& feature) const;
-    const ClipSpec* Clip(const std::string& clip) const;
+    const ClipPlan* Clip(const std::string& clip) const;
 };
 
 }  // namespace lw::content

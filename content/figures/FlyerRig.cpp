@@ -170,15 +170,15 @@ FigureRig FlyerRig::Build(const FigureDesign& design) {
     FigureLooks::AttachShadow(rig, b.bodyW * 1.2f, d.height * 0.8f);
     AddParts(rig, dp, b, SkeletonData::kDefaultSkin, {});
     if (d.bossSkin) AddParts(rig, dp, b, "boss", {0, true});
-    for (const ClipSpec& spec : d.clips) {
-        Poser poser(rig.Clip(spec.name, spec.duration, spec.loop));
+    for (const ClipPlan& plan : d.clips) {
+        Poser poser(rig.Clip(plan.name, plan.duration, plan.loop));
         FlyerPoses poses(poser, b, d);
-        if (spec.style == "stay") poses.Stay();
-        else if (spec.style == "run") poses.Run();
-        else if (spec.style == "die") poses.Die();
-        else poses.Attack(spec.style, spec.events);
+        if (plan.style == "stay") poses.Stay();
+        else if (plan.style == "run") poses.Run();
+        else if (plan.style == "die") poses.Die();
+        else poses.Attack(plan.style, plan.events);
         poser.Flush();
-        poser.writer().Events(spec.events);
+        poser.writer().Events(plan.events);
     }
     return rig.Finish();
 }

@@ -84,12 +84,12 @@ FigureRig GoddessRig::Build(const FigureDesign& design) {
     rig.Attach(skin, "staff", "staff", base + "staff", staffLen, H * 0.2f, {staffLen * 0.12f, 0}, 0,
                [look](Canvas& c) { BipedArt::Weapon(c, *look, {}, "staff"); });
 
-    for (const ClipSpec& spec : d.clips) {
-        Poser p(rig.Clip(spec.name, spec.duration, spec.loop));
+    for (const ClipPlan& plan : d.clips) {
+        Poser p(rig.Clip(plan.name, plan.duration, plan.loop));
         ClipWriter& w = p.writer();
         const float t = p.duration();
-        const float e = spec.events.empty() ? t * 0.5f : spec.events.front();
-        if (spec.style == "stay") {
+        const float e = plan.events.empty() ? t * 0.5f : plan.events.front();
+        if (plan.style == "stay") {
             w.SwayMove("hover", {0, 0.03f * H});
             w.Swing("wingF", 7);
             w.Swing("wingB", 6, true);
@@ -97,7 +97,7 @@ FigureRig GoddessRig::Build(const FigureDesign& design) {
             w.SwayRotate("armB", -5, true);
             w.SwayRotate("head", 2, true);
             w.Tint("halo", {{0, {1, 1, 1, 0.75f}}, {t * 0.5f, {1, 1, 1, 1}}, {t, {1, 1, 1, 0.75f}}}, ClipWriter::Soft());
-        } else if (spec.style == "born") {
+        } else if (plan.style == "born") {
             // She rises out of the light of her shrine.
             p.Shift("hover", 0, {0, -0.3f * H});
             p.Shift("hover", t * 0.7f, {0, 0.04f * H}, ClipWriter::Snap());
@@ -113,7 +113,7 @@ FigureRig GoddessRig::Build(const FigureDesign& design) {
             p.Turn("wingB", t, 0);
             for (const std::string& s : Slots())
                 if (s != "shrine") w.Tint(s, {{0, {1, 1, 1, 0}}, {t * 0.5f, {1, 1, 1, 1}}});
-        } else if (spec.style == "hurt") {
+        } else if (plan.style == "hurt") {
             p.Turn("body", 0, 0);
             p.Turn("body", t * 0.25f, 9, ClipWriter::Snap());
             p.Shift("hover", 0, {0, 0});
@@ -121,7 +121,7 @@ FigureRig GoddessRig::Build(const FigureDesign& design) {
             p.Rest(t);
             for (const char* s : {"body", "head", "armF", "armB", "handF", "handB"})
                 w.Tint(s, {{0, {1, 1, 1, 1}}, {t * 0.2f, {1, 0.45f, 0.45f, 1}}, {t, {1, 1, 1, 1}}});
-        } else if (spec.style == "die") {
+        } else if (plan.style == "die") {
             p.Shift("hover", 0, {0, 0});
             p.Shift("hover", t * 0.7f, {0, -0.15f * H}, ClipWriter::Build());
             p.Turn("wingF", t * 0.6f, -45);
@@ -151,7 +151,7 @@ FigureRig GoddessRig::Build(const FigureDesign& design) {
             p.Rest(t);
         }
         p.Flush();
-        w.Events(spec.events);
+        w.Events(plan.events);
     }
     return rig.Finish();
 }

@@ -19,10 +19,10 @@ FigureRig PropRig::Build(const FigureDesign& design) {
     FigureLooks::AttachShadow(rig, w * 1.05f, h);
     rig.Attach(SkeletonData::kDefaultSkin, "body", "body", "obstacle_" + d->id, w, h, {0, h * 0.5f}, 0,
                [d](Canvas& c) { PropArt::Body(c, *d); });
-    for (const ClipSpec& spec : d->clips) {
-        Poser p(rig.Clip(spec.name, spec.duration, spec.loop));
+    for (const ClipPlan& plan : d->clips) {
+        Poser p(rig.Clip(plan.name, plan.duration, plan.loop));
         const float t = p.duration();
-        if (spec.style == "die") {
+        if (plan.style == "die") {
             // A shake, then it crumbles into the ground.
             for (int i = 0; i < 4; ++i) p.Shift("body", t * 0.06f * static_cast<float>(i), {(i % 2 ? -0.03f : 0.03f) * h, 0}, Curve::Linear());
             p.Shift("body", t * 0.3f, {0, 0});
@@ -35,7 +35,7 @@ FigureRig PropRig::Build(const FigureDesign& design) {
             p.writer().Tint("body", {{0, {1, 1, 1, 1}}, {t * 0.5f, {0.94f, 0.94f, 0.97f, 1}}, {t, {1, 1, 1, 1}}}, ClipWriter::Soft());
         }
         p.Flush();
-        p.writer().Events(spec.events);
+        p.writer().Events(plan.events);
     }
     return rig.Finish();
 }

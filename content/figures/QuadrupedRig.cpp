@@ -213,16 +213,16 @@ FigureRig QuadrupedRig::Build(const FigureDesign& design) {
     AddParts(rig, dp, b, SkeletonData::kDefaultSkin, {});
     if (d.bossSkin) AddParts(rig, dp, b, "boss", {0, true});
 
-    for (const ClipSpec& spec : d.clips) {
-        AnimationClip& clip = rig.Clip(spec.name, spec.duration, spec.loop);
+    for (const ClipPlan& plan : d.clips) {
+        AnimationClip& clip = rig.Clip(plan.name, plan.duration, plan.loop);
         Poser poser(clip);
         QuadPoses poses(poser, b, d);
-        if (spec.style == "stay") poses.Stay();
-        else if (spec.style == "run") poses.Run();
-        else if (spec.style == "die") poses.Die();
-        else poses.Attack(spec.style, spec.events);
+        if (plan.style == "stay") poses.Stay();
+        else if (plan.style == "run") poses.Run();
+        else if (plan.style == "die") poses.Die();
+        else poses.Attack(plan.style, plan.events);
         poser.Flush();
-        poser.writer().Events(spec.events);
+        poser.writer().Events(plan.events);
     }
     return rig.Finish();
 }

@@ -29,7 +29,7 @@ void AddParts(RigBuilder& rig, const std::shared_ptr<const FigureDesign>& dp, co
         rig.Attach(skin, shard, shard, base + "shard", H * 0.12f, H * 0.2f, {0, 0}, 0, [dp](Canvas& c) { TowerArt::Shard(c, *dp); });
 }
 
-void Pose(Poser& p, const ClipSpec& spec, float H) {
+void Pose(Poser& p, const ClipPlan& plan, float H) {
     ClipWriter& w = p.writer();
     const float t = p.duration();
     // The shards circle the crystal: in front of it on one half of the orbit, behind on the other
@@ -42,7 +42,7 @@ void Pose(Poser& p, const ClipSpec& spec, float H) {
         }
         w.Move(shard, keys, Curve::Linear());
     };
-    if (spec.style == "stay") {
+    if (plan.style == "stay") {
         w.SwayMove("crystal", {0, 0.035f * H});
         w.SwayRotate("crystal", 5);
         orbit("shardF", 0, 1);
@@ -50,7 +50,7 @@ void Pose(Poser& p, const ClipSpec& spec, float H) {
         w.Tint("glow", {{0, {1, 1, 1, 0.55f}}, {t * 0.5f, {1, 1, 1, 0.9f}}, {t, {1, 1, 1, 0.55f}}}, ClipWriter::Soft());
         return;
     }
-    if (spec.style == "die") {
+    if (plan.style == "die") {
         p.Shift("crystal", 0, {0, 0});
         p.Shift("crystal", t * 0.2f, {0, 0.05f * H});
         p.Shift("crystal", t * 0.55f, {0.05f * H, -0.3f * H}, ClipWriter::Build());
@@ -62,7 +62,7 @@ void Pose(Poser& p, const ClipSpec& spec, float H) {
         return;
     }
     // "atk": the crystal draws in light, swells, and flashes as the seed leaves at the event.
-    const float e = spec.events.empty() ? t * 0.6f : spec.events.front();
+    const float e = plan.events.empty() ? t * 0.6f : plan.events.front();
     p.Stretch("crystal", 0, {1, 1});
     p.Stretch("crystal", e, {1.2f, 1.2f}, ClipWriter::Build());
     p.Stretch("crystal", e + (t - e) * 0.3f, {0.95f, 0.95f}, ClipWriter::Snap());
@@ -102,10 +102,10 @@ FigureRig TowerRig::Build(const FigureDesign& design) {
         AddParts(rig, dp, "skin_2", {1, false}, 1.15f);
         AddParts(rig, dp, "skin_3", {2, false}, 1.3f);
     }
-    for (const ClipSpec& spec : d.clips) {
-        Poser poser(rig.Clip(spec.name, spec.duration, spec.loop));
-        Pose(poser, spec, H);
-        poser.writer().Events(spec.events);
+    for (const ClipPlan& plan : d.clips) {
+        Poser poser(rig.Clip(plan.name, plan.duration, plan.loop));
+        Pose(poser, plan, H);
+        poser.writer().Events(plan.events);
     }
     return rig.Finish();
 }
