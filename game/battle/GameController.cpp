@@ -14,23 +14,13 @@
 #include "game/battle_ui/UIController.h"
 #include "game/battle_ui/UINextTimeRound.h"
 #include "game/data/DataConnector.h"
+#include "game/data/TextSplit.h"
 #include "game/data/NumberText.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameStatic.h"
 
 namespace lw {
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(sep, start);
-        pieces.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return pieces;
-        start = at + 1;
-    }
-}
 
 std::optional<unit> UnitRow(const std::string& id) {
     DataService* db = DataConnector::Instance().dbService();
@@ -77,7 +67,7 @@ void GameController::Awake() {
     else Log::Error("GameController", "stage '" + stageId + "' is not in the game database");
     if (db) mListEnemyCreater = db->GetEnemyCreaterByIdGameLevel(stageId);
     mRounds = data.GetRoundsOfGameLevel(stageId);
-    GameResources::Instance().LoadResourcesDynamic(Split(currentGameLevel.unitcreater, ';'), mRounds);
+    GameResources::Instance().LoadResourcesDynamic(SplitToStrings(currentGameLevel.unitcreater, ';'), mRounds);
 }
 
 void GameController::Start() {
@@ -114,9 +104,9 @@ GameObject* GameController::TileAt(int row, int column) const {
 }
 
 void GameController::SpawnUnitCreater() {
-    for (const std::string& piece : Split(currentGameLevel.unitcreater, ';')) {
+    for (const std::string& piece : SplitToStrings(currentGameLevel.unitcreater, ';')) {
         if (piece.empty()) continue;
-        const auto fields = Split(piece, ',');
+        const auto fields = SplitToStrings(piece, ',');
         const auto row = fields.size() > 0 ? NumberText::ToInt(fields[0]) : std::nullopt;
         const auto column = fields.size() > 1 ? NumberText::ToInt(fields[1]) : std::nullopt;
         GameObject* tile = row && column ? TileAt(*row, *column) : nullptr;

@@ -2,21 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "game/data/NumberText.h"
+#include "game/data/TextSplit.h"
 
 namespace lw {
 namespace {
-
-/// Splits on one separator, keeping empty pieces (callers decide what an empty piece means).
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find(separator, start);
-        pieces.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return pieces;
-        start = end + 1;
-    }
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include "game/data/NumberText.h"
 #include "game/data/Records.h"
+#include "game/data/TextSplit.h"
 
 namespace lw {
 namespace {
@@ -32,17 +33,6 @@ std::vector<std::string> StageIds() {
         for (int stage = 1; stage <= 10; ++stage) ids.push_back(std::to_string(1000 + 10 * land + stage - 1));
     }
     return ids;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find(separator, start);
-        pieces.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return pieces;
-        start = end + 1;
-    }
 }
 
 bool IsEnemyId(std::string_view id) {
