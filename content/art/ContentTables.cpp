@@ -462,6 +462,36 @@ FigureCatalog ContentTables::ParseFigureCatalog(std::string_view text, const std
         d.clips = EnemyClips(r, sets, "special", r.Texts(doc["special"], "attacks", "special"), true, "special");
         catalog.Add(std::move(d));
     }
+    for (const auto& e : r.List(doc, "effects", "")) {
+        FigureDesign d;
+        d.id = r.Text(e, "id", "", "effects");
+        if (d.id.empty()) {
+            r.Problem("effects", "an entry has no id; skipped");
+            continue;
+        }
+        const std::string where = "effects[" + d.id + "]";
+        d.name = d.id;
+        d.archetype = Archetype::Effect;
+        d.sprite = r.Text(e, "sprite", d.id, where);
+        d.width = r.Number(e, "width", 1, where);
+        d.height = r.Number(e, "height", 1, where);
+        if (d.width <= 0 || d.height <= 0) {
+            r.Problem(where, "needs a width and a height above 0; 1 x 1 is used");
+            d.width = d.height = 1;
+        }
+        for (const auto& c : r.List(e, "clips", where)) {
+            const std::string name = r.Text(c, "name", "", where + ".clips");
+            if (name.empty()) {
+                r.Problem(where + ".clips", "a clip has no name; skipped");
+                continue;
+            }
+            ClipPlan plan;
+            plan.style = "pop";
+            d.clips.push_back(ReadClip(r, name, c, plan, where + ".clips." + name));
+        }
+        if (d.clips.empty()) r.Problem(where, "has no clips; it shows its sprite unmoving");
+        catalog.Add(std::move(d));
+    }
     const float obstacleHeight = r.Number(doc, "obstacleHeight", 0.8f, "");
     for (const ObstacleLook& look : style.obstacles) {
         FigureDesign d;

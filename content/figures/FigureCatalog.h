@@ -1,7 +1,7 @@
 #pragma once
 // Every figure design of the game by resource id: the twelve heroes, the energy tower, the Goddess
-// of each land, the fifty enemy kinds, the special enemy, the obstacles and the stage marker of the
-// land maps. Read once from the figure table and the style sheet.
+// of each land, the fifty enemy kinds, the special enemy, the obstacles, the stage marker of the
+// land maps and the effects that play a clip. Read once from the figure table and the style sheet.
 
 #include <string>
 #include <vector>

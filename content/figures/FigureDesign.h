@@ -11,7 +11,7 @@
 
 namespace lw::content {
 
-enum class Archetype { Humanoid, Brute, Quadruped, Blob, Flyer, Tower, Goddess, Prop, Marker };
+enum class Archetype { Humanoid, Brute, Quadruped, Blob, Flyer, Tower, Goddess, Prop, Marker, Effect };
 
 /// One clip of a figure: its timing, where its hits land, and the manner of motion ("shoot",
 /// "swing", "slam", ...) the rig turns into keys.
@@ -36,6 +36,8 @@ struct FigureDesign {
     float width = 1;
     Color primary, secondary, accent, skin, hair;
     Color outline{0.11f, 0.1f, 0.14f, 1};
+    /// Effects: the catalogued sprite they pose, and its size in world units (width x height).
+    std::string sprite;
     /// Silhouette pieces; meaning depends on the archetype ("hood", "bow", "tusks", ...).
     std::string head, weapon, offhand;
     std::vector<std::string> features;

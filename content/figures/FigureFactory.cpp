@@ -6,6 +6,7 @@
 #include "content/art/StyleSheet.h"
 #include "content/figures/BipedRig.h"
 #include "content/figures/BlobRig.h"
+#include "content/figures/EffectRig.h"
 #include "content/figures/FigureCatalog.h"
 #include "content/figures/FlyerRig.h"
 #include "content/figures/GoddessRig.h"
@@ -52,6 +53,8 @@ FigureRig FigureFactory::BuildRig(const FigureDesign& design) {
             return GoddessRig::Build(design);
         case Archetype::Prop:
             return PropRig::Build(design);
+        case Archetype::Effect:
+            return EffectRig::Build(design);
     }
     return BipedRig::Build(design);
 }
@@ -86,9 +89,14 @@ bool BuildUnitFigure(GameObject& root, const std::string& resourceId) {
     const FigureDesign& design = *FigureCatalog::Get().Find(resourceId);
     auto* animation = root.AddComponent<SkeletonAnimation>();
     animation->SetSkeletonData(rig->data);
-    // Enemies walk in; everything else waits at its place.
-    const bool walks = design.facesLeft && rig->data->FindClip("run");
-    animation->SetAnimation(0, walks || !rig->data->FindClip("stay") ? "run" : "stay", true);
+    if (design.archetype == Archetype::Effect) {
+        // An effect plays its first clip as soon as it exists, once unless the clip loops.
+        if (!design.clips.empty()) animation->SetAnimation(0, design.clips.front().name, design.clips.front().loop);
+    } else {
+        // Enemies walk in; everything else waits at its place.
+        const bool walks = design.facesLeft && rig->data->FindClip("run");
+        animation->SetAnimation(0, walks || !rig->data->FindClip("stay") ? "run" : "stay", true);
+    }
     auto* renderer = root.AddComponent<SkeletonRenderer>();
     renderer->flipX = design.facesLeft;
     return true;

@@ -29,8 +29,9 @@ public:
 };
 
 /// Gives `root` its posed figure for `resourceId`: the skeleton, its animation state (playing
-/// "stay", or "run" for units that walk in) and the renderer that draws it. The figure stands
-/// with its feet at `root`'s position. Returns false (logged once) for an unknown id, leaving
+/// "stay", or "run" for units that walk in; an effect its first clip) and the renderer that draws
+/// it. A unit stands with its feet at `root`'s position; an effect is centred there (strikes from
+/// the sky and eruptions stand on it). Returns false (logged once) for an unknown id, leaving
 /// `root` without a figure. Call while the object is being built (a template factory).
 bool BuildUnitFigure(GameObject& root, const std::string& resourceId);
 

@@ -35,8 +35,9 @@ TEST_F(ContentTablesTest, TheShippedTablesReadWithoutAComplaint) {
     EXPECT_EQ(style.lands.size(), 5u);
     EXPECT_EQ(style.mapPath.size(), 10u);
     EXPECT_EQ(style.HeroByPrefix("116")->name, "Caitlin");
-    // 12 heroes, the tower, 5 Goddesses, 50 enemy kinds, the special enemy, 5 obstacles, the marker.
-    EXPECT_EQ(FigureCatalog::Get().designs().size(), 12u + 1 + 5 + 50 + 1 + 5 + 1);
+    // 12 heroes, the tower, 5 Goddesses, 50 enemy kinds, the special enemy, 5 obstacles, the
+    // marker and 36 effects.
+    EXPECT_EQ(FigureCatalog::Get().designs().size(), 12u + 1 + 5 + 50 + 1 + 5 + 1 + 36);
     const FigureDesign* boss = FigureCatalog::Get().Find("2039");
     ASSERT_NE(boss, nullptr);
     EXPECT_TRUE(boss->bossSkin);

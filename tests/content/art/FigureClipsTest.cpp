@@ -47,6 +47,11 @@ TEST_F(FigureClipsTest, EachKindHasItsClipsAttackEventsAndSkins) {
         {{"e2003"}, {"run", "stay", "die"}, {"atk"}, {}},
         {Ids("500", 1, 5), {"stay", "die"}, {}, {}},
         {{"marker"}, {"run", "gray"}, {}, {}},
+        // Effects that hurt from a moment of their clip, and the Goddess's sweeping bolts.
+        {{"skill1_fx", "skill2_fx", "skill3_fx", "god_bolt_3", "god_bolt_4", "god_bolt_5"}, {}, {"play"}, {}},
+        {{"god_bolt_1"}, {"atk0_god_1", "atk1_god_1"}, {}, {}},
+        {{"god_bolt_2"}, {"atk0_god_2", "atk1_god_2"}, {}, {}},
+        {{"vuno0", "vuno3", "fx_levelup", "fx_unlock"}, {"play"}, {}, {}},
     };
     for (const Expect& kind : table) {
         for (const std::string& id : kind.ids) {

@@ -2,6 +2,7 @@
 // pictures land in the build folder for a person to look at.
 #include <gtest/gtest.h>
 
+#include "content/figures/FigureCatalog.h"
 #include "content/figures/FigureFactory.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "tests/content/art/ArtTestSupport.h"
@@ -46,6 +47,9 @@ TEST_F(FigureGalleryTest, EveryFigureStandsWhereItIsDrawn) {
     for (int i = 40; i < 50; ++i) night.push_back(std::to_string(2000 + i));
     for (const char* id : {"e2003", "5001", "5002", "5003", "5004", "5005", "marker"}) night.push_back(id);
     for (const char* id : {"1011", "Goddess_1", "Goddess_2", "Goddess_3", "Goddess_4", "Goddess_5"}) others.push_back(id);
+    std::vector<std::string> effects;
+    for (const auto& d : content::FigureCatalog::Get().designs())
+        if (d.archetype == content::Archetype::Effect) effects.push_back(d.id);
     const Sheet sheets[] = {
         {"figures_heroes.png", heroes, 6, 2.1f, "stay", 0.3f},
         {"figures_heroes_attack.png", heroes, 6, 2.1f, "atk0", 0.28f},
@@ -53,6 +57,7 @@ TEST_F(FigureGalleryTest, EveryFigureStandsWhereItIsDrawn) {
         {"figures_enemies_2.png", snowVolcano, 7, 1.8f, "run", 0.2f},
         {"figures_enemies_3.png", night, 7, 1.8f, "run", 0.2f},
         {"figures_goddess_tower.png", others, 3, 3.0f, "stay", 0.4f},
+        {"figures_effects.png", effects, 9, 1.4f, "play", 0.55f},
     };
     for (const Sheet& sheet : sheets) {
         SCOPED_TRACE(sheet.file);
@@ -62,12 +67,13 @@ TEST_F(FigureGalleryTest, EveryFigureStandsWhereItIsDrawn) {
         Pose(sheet.ids, sheet.perRow, sheet.clip, sheet.cell, placed);
         Frames(static_cast<int>(sheet.time * 60));
         ASSERT_TRUE(render->SaveScreenshot((PictureFolder() / sheet.file).string()));
-        // Just above the feet of every figure, the picture differs from the empty sheet.
+        // Around the feet of every figure (the middle of an effect), the picture differs from the empty
+        // sheet.
         for (const auto& [id, at] : placed) {
             bool drawn = false;
-            for (float dy : {0.15f, 0.3f, 0.45f})
-                for (float dx : {-0.1f, 0.0f, 0.1f}) {
-                    const Color p = PixelAtWorld(at.x + dx, at.y + dy);
+            for (int iy = 0; iy < 13; ++iy)
+                for (int ix = -6; ix <= 6; ++ix) {
+                    const Color p = PixelAtWorld(at.x + 0.05f * static_cast<float>(ix), at.y + 0.05f + 0.05f * static_cast<float>(iy));
                     drawn = drawn || std::fabs(p.r - kSheet.r) + std::fabs(p.g - kSheet.g) + std::fabs(p.b - kSheet.b) > 0.1f;
                 }
             EXPECT_TRUE(drawn) << id;
