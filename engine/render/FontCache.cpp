@@ -17,6 +17,11 @@ struct State {
     std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;
     std::set<std::string> reported;  // files already logged as missing
     bool ttfStarted = false;
+    // Fonts are closed at exit too: the map goes with the process, and what it held would leak.
+    ~State() {
+        for (auto& [key, font] : fonts) TTF_CloseFont(font);
+        if (ttfStarted) TTF_Quit();
+    }
 };
 
 State& state() {
