@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/battle/HeroBehaviours.h"
+#include "content/battle/EnemyBehaviours.h"
 #include "content/figures/FigureFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -62,6 +64,7 @@ void BuildUnit(GameObject& root, const std::string& figureId, UnitKind kind) {
     fill->size = {0.8f, 0.12f};
     fill->sortingOrder = 1;
     bar->SetActive(false);
+    if (kind != UnitKind::Hero) EnemyBehaviours::AttachUnit(root, figureId);
 }
 
 void RegisterUnit(const std::string& path, const std::string& figureId, UnitKind kind) {
@@ -125,6 +128,7 @@ void RegisterUnits() {
             BuildUnitFigure(root, name);
             auto* box = root.AddComponent<BoxCollider2D>(Vec2{1.2f, 2.0f}, true);
             box->SetOffset({0, 1.0f});
+            HeroBehaviours::AttachGoddess(root);
         });
     }
 }
@@ -168,17 +172,12 @@ void RegisterHud() {
 }
 
 void RegisterEffects() {
-    for (const char* key : {"vuno0", "vuno1", "vuno2", "vuno3", "vuno27", "vuno2006", "vuno2007"})
-        RegisterSpriteTemplate(std::string("Effects/") + key, key, {0.8f, 0.8f}, 0);
+    EnemyBehaviours::RegisterTemplates();
     RegisterSpriteTemplate("Effect/Effect_LevelUp", "fx_levelup", {1.2f, 1.2f}, 0);
-    RegisterSpriteTemplate("Effects/Freeze", "fx_freeze", {0.9f, 0.9f}, 0);
     RegisterSpriteTemplate("Skill/Skill_1", "fx_explosion", {1.6f, 1.6f}, 0);
     RegisterSpriteTemplate("Skill/Skill_2", "fx_fire", {1.6f, 1.6f}, 0);
     RegisterSpriteTemplate("Skill/Skill_3", "fx_freeze_patch", {1.6f, 1.6f}, 0);
-    for (const char* key : {"Bullet_Atk_Goddess", "Bullet_2001", "Bullet_2004", "Bullet_2006", "Bullet_2008",
-                            "Bullet_2009_2", "Bullet_2010", "Bullet_2014", "Bullet_2017", "Bullet_2017_1",
-                            "Bullet_2019_1", "Bullet_2020", "Bullet_2021", "Bullet_2023", "Bullet_2026_1",
-                            "Bullet_2027_1", "Bullet_2030", "Bullet_2034", "Bullet_2036_1", "Bullet_2044"})
+    for (const char* key : {"Bullet_Atk_Goddess"})
         Resources::Register(std::string("Bullets/") + key, [key](GameObject& root) {
             root.layer = kLayerBullet;
             AddSprite(root, key, {0.4f, 0.4f});

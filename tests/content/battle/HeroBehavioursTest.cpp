@@ -1,0 +1,57 @@
+#include "content/battle/HeroBehaviours.h"
+
+#include <gtest/gtest.h>
+
+#include "content/battle/GameScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/TouchItem.h"
+#include "game/heroes/Bullet_Atk_Goddess.h"
+#include "game/battle_ui/UIController.h"
+#include "game/heroes/Goddess.h"
+#include "game/state/GameStatic.h"
+
+namespace lw::test {
+namespace {
+
+class HeroBehavioursTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { content::RegisterBattleContent(); }
+    void SetUp() override {
+        Engine::Reset();
+        GameStatic::ResetToInitial();
+    }
+    void TearDown() override { Engine::Reset(); }
+};
+
+TEST_F(HeroBehavioursTest, EveryLandsGoddessCarriesHerBehaviourHerHiddenBarAndTheTapOnHer) {
+    for (int land = 1; land <= 5; ++land) {
+        SCOPED_TRACE(land);
+        const Prefab* prefab = Resources::Load("Goddess/Goddess_" + std::to_string(land));
+        ASSERT_NE(prefab, nullptr);
+        GameObject* obj = prefab->Instantiate({});
+        auto* goddess = obj->GetComponent<Goddess>();
+        ASSERT_NE(goddess, nullptr);
+        ASSERT_NE(goddess->BloodBar.get(), nullptr);
+        EXPECT_FALSE(goddess->BloodBar->activeSelf());
+        auto* touch = obj->GetComponent<TouchItem>();
+        ASSERT_NE(touch, nullptr);
+        // The tap reaches her: she charges its price through the HUD.
+        GameStatic::tutIndex = 100;
+        GameStatic::SetGamePower(30);
+        goddess->scrUIController = GameObject::Create("HUD")->AddComponent<UIController>();
+        touch->OnClick.Raise(*touch);
+        EXPECT_EQ(GameStatic::GamePower(), 10);
+    }
+}
+
+TEST_F(HeroBehavioursTest, TheShotAtTheGoddessFliesByItself) {
+    content::HeroBehaviours::RegisterTemplates();
+    GameObject* shot = Resources::Load("Bullets/Bullet_Atk_Goddess")->Instantiate({});
+    EXPECT_NE(shot->GetComponent<Bullet_Atk_Goddess>(), nullptr);
+    EXPECT_EQ(shot->layer, 12);
+}
+
+}  // namespace
+}  // namespace lw::test
