@@ -152,6 +152,10 @@ void Hero::GetData() {
 }
 
 void Hero::SetIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(GameStatic::mCostPower.size())) {
+        Log::Error("Hero", "slot " + std::to_string(index) + " given to " + mParams.prefix + " is not on the hero bar");
+        return;
+    }
     Index = index;
     mIndexSet = true;
 }
@@ -267,7 +271,10 @@ void Hero::OnAnimationComplete(const std::string& name) {
         Stay();
         return;
     }
-    if (name != "die") return;
+    if (name == "die") FinishDying();
+}
+
+void Hero::FinishDying() {
     // A hero the stage placed itself holds no slot of the hero bar: its death prices nothing.
     if (mIndexSet && mParams.lowersCostOnDeath) GameStatic::mCostPower[static_cast<std::size_t>(Index)] -= 10;
     GameStatic::SetGamePower(GameStatic::GamePower());
@@ -366,7 +373,7 @@ void Hero::DeathAndDestroy() {
             tile->Hero = nullptr;
             tile->isTaken = false;
         }
-    if (first) BattleEvents::UnitDied.Raise(gameObject(), "hero");
+    if (first) BattleEvents::UnitDied.Raise(gameObject(), mParams.deathKind);
 }
 
 }  // namespace lw

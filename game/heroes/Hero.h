@@ -66,7 +66,8 @@ public:
     void SetIndex(int index);
     void SetLevel(int level);
     void SetOnTile(GameObject* tile);
-    void GetData();
+    /// The current level's stats (every call refills HP).
+    virtual void GetData();
     const skill* GetSkillOfGaren(const std::string& skillId) const;
     const resAnimationsDetail* GetAnimationDetail(const std::string& strNameAnim) const;
     int GetIndexOfSkill(const std::string& skillId) const;
@@ -88,6 +89,8 @@ public:
     void Die() { DeathAndDestroy(); }
 
 protected:
+    virtual void OnAnimationComplete(const std::string& name);
+    virtual void OnAnimationEvent(const std::string& name);
     /// One "attack" event of the attack clip `branch` (0..3) while a target is set.
     virtual void OnAttackEvent(int branch) = 0;
     /// After a paid upgrade, once the new level's stats are in.
@@ -99,11 +102,13 @@ protected:
     /// AttackPosition's world point (the hero's own when the template has none).
     Vec3 AttackPoint(Vec3 local = {}) const;
 
-private:
-    void OnAnimationComplete(const std::string& name);
-    void OnAnimationEvent(const std::string& name);
-    void ReleaseFigure();
+    /// The unit record of this class at `level` (logged once when missing).
     std::optional<unit> UnitOfLevel(int level) const;
+    /// The end of "die": the slot's price (for a unit of the bar), the refresh, the removal.
+    void FinishDying();
+
+private:
+    void ReleaseFigure();
     GameObject* Probe(float length) const;
 
     const HeroParams mParams;

@@ -24,6 +24,8 @@ struct HeroParams {
     bool lowersCostOnDeath = true;
     /// Whether heals and attack buffs of other heroes reach it (Missfortune takes none).
     bool takesBuffs = true;
+    /// How its death is told to the battle's watchers.
+    std::string deathKind = "hero";
 
     /// Share of the unit record's warning area the hero watches.
     float RangeFactor() const { return melee ? 1.0f / 9 : 0.9f / 9; }
