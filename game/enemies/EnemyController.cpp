@@ -35,6 +35,8 @@ namespace {
 
 constexpr float kCloseEnough = 0.9f;
 constexpr float kEffectSeconds = 5.0f;
+constexpr float kFreezeFactor = 0.5f;
+constexpr float kSlowFactor = 0.25f;
 
 float Number(const std::string& text) { return NumberText::ToFloat(text).value_or(0.0f); }
 
@@ -291,13 +293,14 @@ void EnemyController::OnGameStateChange() {
 Routine EnemyController::Freeze() {
     if (isFreeze) co_return;
     isFreeze = true;
-    const float stored = vt;
-    vt *= 0.5f;
+    vt *= kFreezeFactor;
     const Prefab* effect = GameResources::Get(GameResources::Instance().Effects, "Freeze");
     Effect_Freeze = GameSpawner::Instance().Spawner(effect, {-0.15f, 0, 0}, gameObject());
     co_await WaitForSeconds(kEffectSeconds);
     isFreeze = false;
-    vt = stored;
+    // Each effect takes back only its own factor, so a slow that outlasts the freeze stays
+    // slow, and an enemy under both ends at its own speed whatever the order they end in.
+    vt /= kFreezeFactor;
     if (GameObject* obj = Effect_Freeze.get()) Engine::Destroy(obj);
     Effect_Freeze.reset();
 }
@@ -305,11 +308,10 @@ Routine EnemyController::Freeze() {
 Routine EnemyController::Gangplank_Slow() {
     if (isSlow) co_return;
     isSlow = true;
-    const float stored = vt;
-    vt *= 0.25f;
+    vt *= kSlowFactor;
     co_await WaitForSeconds(kEffectSeconds);
     isSlow = false;
-    vt = stored;
+    vt /= kSlowFactor;
 }
 
 void EnemyController::GarenDemacia() {

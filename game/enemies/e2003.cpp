@@ -22,6 +22,8 @@
 namespace lw {
 namespace {
 float Number(const std::string& text) { return NumberText::ToFloat(text).value_or(0.0f); }
+constexpr float kFreezeFactor = 0.5f;
+constexpr float kSlowFactor = 0.25f;
 }  // namespace
 
 e2003::e2003() {
@@ -165,23 +167,23 @@ void e2003::DeathAndDestroy() {
 Routine e2003::Freeze() {
     if (isFreeze) co_return;
     isFreeze = true;
-    const float stored = vt;
-    vt *= 0.5f;
+    vt *= kFreezeFactor;
     Ref<GameObject> effect = GameSpawner::Instance().Spawner(Effect_Freeze, {-0.15f, 0, 0}, gameObject());
     co_await WaitForSeconds(5.0f);
     isFreeze = false;
-    vt = stored;
+    // Each effect takes back only its own factor, so a slow that outlasts the freeze stays
+    // slow, and an enemy under both ends at its own speed whatever the order they end in.
+    vt /= kFreezeFactor;
     if (GameObject* obj = effect.get()) Engine::Destroy(obj);
 }
 
 Routine e2003::Gangplank_Slow() {
     if (isSlow) co_return;
     isSlow = true;
-    const float stored = vt;
-    vt *= 0.25f;
+    vt *= kSlowFactor;
     co_await WaitForSeconds(5.0f);
     isSlow = false;
-    vt = stored;
+    vt /= kSlowFactor;
 }
 
 void e2003::GarenDemacia() {

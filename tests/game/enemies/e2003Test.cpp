@@ -1,0 +1,65 @@
+#include "game/enemies/e2003.h"
+
+#include "tests/game/enemies/EnemyFixture.h"
+
+namespace lw::test {
+namespace {
+
+class e2003Test : public EnemyTest {
+protected:
+    e2003* SpawnSpecial(float x) {
+        Resources::Register("Units/test_e2003", [](GameObject& root) {
+            root.tag = "Enemy";
+            root.layer = 9;
+            AddFigure(root, {{"run", 0.5f}, {"stay", 1}, {"atk", 0.5f, {0.2f}}, {"die", 0.4f}});
+            root.AddComponent<BoxCollider2D>(Vec2{0.6f, 0.8f}, true)->SetOffset({0, 0.4f});
+            root.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+            root.AddComponent<e2003>();
+        });
+        GameObject* obj = PoolManager::Pools("Spawn").Spawn(Resources::Load("Units/test_e2003"), {x, 0, 0});
+        GameController::Enemies.push_back(obj);
+        return obj->GetComponent<e2003>();
+    }
+};
+
+TEST_F(e2003Test, TakesItsRecordAsItIsAndRoundsItsDamageDownSoAWeakHitCanTakeNothing) {
+    e2003* e = SpawnSpecial(5);
+    EXPECT_FLOAT_EQ(e->atk, 1);
+    EXPECT_FLOAT_EQ(e->hp, 100);
+    EXPECT_FLOAT_EQ(e->vt, 1);
+    e->gameObject()->SendMessage("HitDamage", DamagePayload{1, 0});
+    EXPECT_FLOAT_EQ(e->mCurrentHp, 100);  // 0.8 to 1.0, rounded down
+    e->gameObject()->SendMessage("HitDamage", DamagePayload{10, 0});
+    EXPECT_GE(e->mCurrentHp, 90);
+    EXPECT_LE(e->mCurrentHp, 92);
+}
+
+TEST_F(e2003Test, ItsHitReachesAHeroAsANormalHitOfItsAttack) {
+    HitCounter* hero = Hero(4.5f);
+    e2003* e = SpawnSpecial(5);
+    RunFor(0.3f);
+    ASSERT_EQ(hero->hits.size(), 1u);
+    EXPECT_FLOAT_EQ(hero->hits[0].dmgAtk, e->atk);
+    EXPECT_EQ(hero->hits[0].typeAtk, 0);
+}
+
+TEST_F(e2003Test, ReachingTheGoddessItLeavesWithoutHarmOrAward) {
+    GameObject* goddess = GameObject::Create("Goddess");
+    goddess->tag = "Goddess";
+    goddess->layer = 11;
+    goddess->SetPosition({-1, 0, 0});
+    goddess->AddComponent<BoxCollider2D>(Vec2{1.2f, 2.0f}, true);
+    auto* hits = goddess->AddComponent<HitCounter>();
+    e2003* e = SpawnSpecial(0);
+    int killed = 0;
+    e->EnemyKilled.Subscribe([&](GameObject*) { ++killed; });
+    RunFor(1);
+    EXPECT_EQ(killed, 1);
+    EXPECT_EQ(awards, 0);
+    EXPECT_TRUE(hits->hits.empty());
+    EXPECT_FALSE(e->gameObject()->activeSelf());
+    EXPECT_TRUE(GameController::Enemies.empty());
+}
+
+}  // namespace
+}  // namespace lw::test
