@@ -36,7 +36,7 @@ protected:
         "('2004','200','1','2004','10','1000','9','10','0','100','7','501,1;');"
         "INSERT INTO unit (id, unitKind, level, resourceId, vt, _as, warningAreaX, atk, def, hp, awardPower, costPower) "
         "VALUES ('20031','200','2','e2003','10','1000','9','1','0','100','7',''),"
-        "('5001','301','1','5001','0','0','0','0','0','10','0','30');"
+        "('5001','301','1','5001','0','0','0','0','0','1000','0','30');"
         "INSERT INTO skill (id, areaX) VALUES ('501','81');";
 
     void SetUp() override {

@@ -28,14 +28,14 @@ protected:
 
 TEST_F(ObtaclesTest, StopsAnEnemyInFrontOfItAndFreesItsTileTheMomentItIsDestroyed) {
     Obtacles* o = Place(2, 3);
-    EXPECT_FLOAT_EQ(o->mCurrentHp, 10);
+    EXPECT_FLOAT_EQ(o->mCurrentHp, 1000);
     EXPECT_FLOAT_EQ(o->gameObject()->position().z, tile->position().y);
     const Vec3 at = tile->position();
     EnemyController* e = Spawn("2000", at.x + 2, at.y);
     RunFor(2);
     EXPECT_EQ(e->HeroTarget.get(), o->gameObject());
     EXPECT_GT(e->gameObject()->position().x, at.x);
-    o->gameObject()->SendMessage("HitDamage", DamagePayload{1000, 0});
+    o->gameObject()->SendMessage("HitDamage", DamagePayload{100000, 0});
     const Tile* t = tile->GetComponent<Tile>();
     EXPECT_FALSE(t->isTaken);
     EXPECT_FALSE(t->Hero);
@@ -51,7 +51,7 @@ TEST_F(ObtaclesTest, TellsTheLevelPanelItsPriceLevelAndHp) {
     Obtacles* o = Place(0, 5);
     auto* panel = GameObject::Create("Panel")->AddComponent<Panel>();
     o->gameObject()->SendMessage("HeroPickedHandler", panel->gameObject());
-    EXPECT_EQ(panel->got, (std::tuple<int, int, float, float>{30, 1, 10.0f, 10.0f}));
+    EXPECT_EQ(panel->got, (std::tuple<int, int, float, float>{30, 1, 1000.0f, 1000.0f}));
 }
 
 }  // namespace
