@@ -65,6 +65,7 @@ void BuildUnit(GameObject& root, const std::string& figureId, UnitKind kind) {
     fill->sortingOrder = 1;
     bar->SetActive(false);
     if (kind != UnitKind::Hero) EnemyBehaviours::AttachUnit(root, figureId);
+    if (kind == UnitKind::Hero) HeroBehaviours::AttachUnit(root, figureId);
 }
 
 void RegisterUnit(const std::string& path, const std::string& figureId, UnitKind kind) {

@@ -6,15 +6,55 @@
 #include "engine/render/ClippedSprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TouchItem.h"
+#include "content/figures/FigureFactory.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/heroes/Ashe.h"
+#include "game/heroes/AsheBullet.h"
 #include "game/heroes/Bullet_Atk_Goddess.h"
+#include "game/heroes/Freeze_Vuno.h"
 #include "game/heroes/Goddess.h"
+#include "game/heroes/m1011.h"
 
 namespace lw::content {
 namespace {
 
 constexpr int kLayerBullet = 12;
+constexpr float kArrowSpeed = 6;
+
+std::string AsheBulletPath(int branch) { return "Bullets/Ashe_Bullet_" + std::to_string(branch); }
+
+// A hero projectile's body: a small trigger on a kinematic body that flies straight.
+template <typename T>
+T* BuildBullet(GameObject& root, const std::string& sprite) {
+    root.layer = kLayerBullet;
+    root.AddComponent<SpriteRenderer>(sprite)->size = {0.5f, 0.2f};
+    root.AddComponent<BoxCollider2D>(Vec2{0.3f, 0.2f}, true);
+    root.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+    auto* bullet = root.AddComponent<T>();
+    bullet->velocity = {kArrowSpeed, 0};
+    return bullet;
+}
 
 }  // namespace
+
+void HeroBehaviours::AttachUnit(GameObject& root, const std::string& figureId) {
+    const std::string prefix = figureId.substr(0, 3);
+    if (prefix == "101") {
+        root.AddComponent<m1011>();
+    } else if (prefix == "103") {
+        auto* ashe = root.AddComponent<Ashe>();
+        ashe->Bullet_0 = Resources::Load(AsheBulletPath(0));
+        ashe->Bullet_1 = Resources::Load(AsheBulletPath(1));
+        ashe->Bullet_2 = Resources::Load(AsheBulletPath(2));
+        ashe->Bullet_3 = Resources::Load(AsheBulletPath(3));
+    } else {
+        return;
+    }
+    GameObject* arrow = GameObject::Create("SelectArrow", &root);
+    arrow->SetLocalPosition({0, 1.4f, -0.02f});
+    arrow->AddComponent<SpriteRenderer>("icon_arrow_up")->size = {0.3f, 0.3f};
+    arrow->SetActive(false);
+}
 
 void HeroBehaviours::AttachGoddess(GameObject& root) {
     GameObject* bar = GameObject::Create("BloodBar", &root);
@@ -37,6 +77,19 @@ void HeroBehaviours::RegisterTemplates() {
         root.AddComponent<SpriteRenderer>("Bullet_Atk_Goddess")->size = {0.4f, 0.4f};
         root.AddComponent<Bullet_Atk_Goddess>();
     });
+    Resources::Register("Effects/Freeze_Vuno", [](GameObject& root) {
+        BuildUnitFigure(root, "vuno3");
+        root.AddComponent<BoxCollider2D>(Vec2{0.8f, 0.5f}, true);
+        // A standing patch meets standing enemies only through a body of its own.
+        root.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+        root.AddComponent<Freeze_Vuno>();
+    });
+    for (int branch = 0; branch < 4; ++branch)
+        Resources::Register(AsheBulletPath(branch), [branch](GameObject& root) {
+            auto* arrow = BuildBullet<AsheBullet>(root, "Ashe_Bullet_" + std::to_string(branch));
+            arrow->Effect_Hit = Resources::Load("Effects/vuno0");
+            arrow->Freeze_Vuno = Resources::Load("Effects/Freeze_Vuno");
+        });
 }
 
 }  // namespace lw::content

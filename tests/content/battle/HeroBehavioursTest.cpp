@@ -7,7 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/TouchItem.h"
+#include "game/heroes/Ashe.h"
+#include "game/heroes/AsheBullet.h"
 #include "game/heroes/Bullet_Atk_Goddess.h"
+#include "game/heroes/m1011.h"
 #include "game/battle_ui/UIController.h"
 #include "game/heroes/Goddess.h"
 #include "game/state/GameStatic.h"
@@ -51,6 +54,28 @@ TEST_F(HeroBehavioursTest, TheShotAtTheGoddessFliesByItself) {
     GameObject* shot = Resources::Load("Bullets/Bullet_Atk_Goddess")->Instantiate({});
     EXPECT_NE(shot->GetComponent<Bullet_Atk_Goddess>(), nullptr);
     EXPECT_EQ(shot->layer, 12);
+}
+
+TEST_F(HeroBehavioursTest, HeroAndTowerBodiesGetTheirClassesAndAsheHerArrows) {
+    content::HeroBehaviours::RegisterTemplates();
+    for (const char* path : {"Heroes/1031", "Heroes/10311", "Units/1031"}) {
+        SCOPED_TRACE(path);
+        GameObject* obj = Resources::Load(path)->Instantiate({});
+        auto* ashe = obj->GetComponent<Ashe>();
+        ASSERT_NE(ashe, nullptr);
+        for (const Prefab* arrow : {ashe->Bullet_0, ashe->Bullet_1, ashe->Bullet_2, ashe->Bullet_3}) {
+            ASSERT_NE(arrow, nullptr);
+            GameObject* shot = arrow->Instantiate({});
+            auto* bullet = shot->GetComponent<AsheBullet>();
+            ASSERT_NE(bullet, nullptr);
+            EXPECT_NE(bullet->Freeze_Vuno, nullptr);
+            EXPECT_GT(bullet->velocity.x, 0);
+        }
+        EXPECT_NE(ashe->SelectArrow.get(), nullptr);
+        EXPECT_NE(ashe->RaycastOrigin.get(), nullptr);
+        EXPECT_NE(ashe->AttackPosition.get(), nullptr);
+    }
+    EXPECT_NE(Resources::Load("Heroes/1011")->Instantiate({})->GetComponent<m1011>(), nullptr);
 }
 
 }  // namespace
