@@ -3,13 +3,12 @@
 #include <string>
 
 #include "content/figures/FigureFactory.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/battle/GameResources.h"
 #include "game/enemies/Bullet_2004.h"
 #include "game/enemies/EffectClip.h"
 #include "game/enemies/EnemyBullet.h"
@@ -17,7 +16,6 @@
 #include "game/enemies/EnemyKinds.h"
 #include "game/enemies/Obtacles.h"
 #include "game/enemies/e2003.h"
-#include "engine/anim/SkeletonAnimation.h"
 
 namespace lw::content {
 namespace {

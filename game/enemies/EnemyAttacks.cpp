@@ -1,5 +1,8 @@
 #include "game/enemies/EnemyAttacks.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
