@@ -10,7 +10,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/heroes/Ashe.h"
 #include "game/heroes/AsheBullet.h"
+#include "game/heroes/Brand.h"
+#include "game/heroes/BrandBullet.h"
 #include "game/heroes/Bullet_Atk_Goddess.h"
+#include "game/heroes/Caitlin.h"
+#include "game/heroes/CaitlinBullet.h"
+#include "game/heroes/Lucian.h"
+#include "game/heroes/LucianBullet.h"
 #include "game/heroes/Freeze_Vuno.h"
 #include "game/heroes/Goddess.h"
 #include "game/heroes/m1011.h"
@@ -47,6 +53,15 @@ void HeroBehaviours::AttachUnit(GameObject& root, const std::string& figureId) {
         ashe->Bullet_1 = Resources::Load(AsheBulletPath(1));
         ashe->Bullet_2 = Resources::Load(AsheBulletPath(2));
         ashe->Bullet_3 = Resources::Load(AsheBulletPath(3));
+    } else if (prefix == "113") {
+        root.AddComponent<Brand>()->Brand_Bullet0 = Resources::Load("Bullets/Brand_Bullet0");
+    } else if (prefix == "114") {
+        root.AddComponent<Lucian>()->Brand_Bullet0 = Resources::Load("Bullets/Lucian_Bullet0");
+    } else if (prefix == "116") {
+        auto* caitlin = root.AddComponent<Caitlin>();
+        caitlin->Caitlin_Bullet0 = Resources::Load("Bullets/Caitlin_Bullet0");
+        caitlin->Caitlin_Bullet2 = Resources::Load("Bullets/Caitlin_Bullet2");
+        caitlin->Caitlin_Bullet3 = Resources::Load("Bullets/Caitlin_Bullet3");
     } else {
         return;
     }
@@ -90,6 +105,12 @@ void HeroBehaviours::RegisterTemplates() {
             arrow->Effect_Hit = Resources::Load("Effects/vuno0");
             arrow->Freeze_Vuno = Resources::Load("Effects/Freeze_Vuno");
         });
+    Resources::Register("Bullets/Brand_Bullet0", [](GameObject& root) {
+        BuildBullet<BrandBullet>(root, "Brand_Bullet0")->Brand_Hit0 = Resources::Load("Effects/vuno1");
+    });
+    Resources::Register("Bullets/Lucian_Bullet0", [](GameObject& root) { BuildBullet<LucianBullet>(root, "Lucian_Bullet0"); });
+    for (const char* key : {"Caitlin_Bullet0", "Caitlin_Bullet2", "Caitlin_Bullet3"})
+        Resources::Register(std::string("Bullets/") + key, [key](GameObject& root) { BuildBullet<CaitlinBullet>(root, key); });
 }
 
 }  // namespace lw::content

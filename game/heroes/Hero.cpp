@@ -293,6 +293,13 @@ DamagePayload Hero::RollPayload(float normal, float critical, float miss) const 
     return {atk * factor, type};
 }
 
+void Hero::LineStrike(float length, int mask, const DamagePayload& payload) const {
+    const GameObject* origin = RaycastOrigin ? RaycastOrigin.get() : gameObject();
+    const Vec3 from = origin->position();
+    for (const RaycastHit2D& hit : Physics2D::LinecastAll({from.x, from.y}, {from.x + length, from.y}, mask))
+        if (GameObject* target = hit.gameObject(); target && target->tag == "Enemy") target->SendMessage("HitDamage", payload);
+}
+
 Vec3 Hero::AttackPoint(Vec3 local) const {
     const GameObject* at = AttackPosition ? AttackPosition.get() : gameObject();
     return at->TransformPoint(local);

@@ -99,6 +99,9 @@ protected:
     DamagePayload RollPayload(float normal, float critical, float miss = 1) const;
     /// A projectile from `bullet` at `worldPos`, carrying `payload` and the branch that fired it.
     GameObject* Fire(const Prefab* bullet, Vec3 worldPos, const DamagePayload& payload, int branch) const;
+    /// Hits every enemy on the segment from RaycastOrigin `length` units to the right with
+    /// `payload`; obstacles on it are passed over.
+    void LineStrike(float length, int mask, const DamagePayload& payload) const;
     /// AttackPosition's world point (the hero's own when the template has none).
     Vec3 AttackPoint(Vec3 local = {}) const;
 

@@ -24,3 +24,15 @@ void HeroBullet::Stop() {
 }
 
 }  // namespace lw
+
+namespace lw {
+
+void HeroBullet::Strike(GameObject& target) const { target.SendMessage("HitDamage", objectValue); }
+
+void HeroBullet::StrikeAndEnd(GameObject& target) {
+    Stop();
+    Strike(target);
+    Engine::Destroy(gameObject());
+}
+
+}  // namespace lw

@@ -28,6 +28,10 @@ protected:
     virtual void OnHit(GameObject& target) = 0;
     /// Stops the flight and takes the projectile out of further contacts.
     void Stop();
+    /// Hands the payload to `target`.
+    void Strike(GameObject& target) const;
+    /// Stops, strikes `target` and ends the projectile: the rule of every shot that does not pierce.
+    void StrikeAndEnd(GameObject& target);
 };
 
 }  // namespace lw

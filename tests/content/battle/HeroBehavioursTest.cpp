@@ -9,7 +9,13 @@
 #include "engine/ui/TouchItem.h"
 #include "game/heroes/Ashe.h"
 #include "game/heroes/AsheBullet.h"
+#include "game/heroes/Brand.h"
+#include "game/heroes/BrandBullet.h"
 #include "game/heroes/Bullet_Atk_Goddess.h"
+#include "game/heroes/Caitlin.h"
+#include "game/heroes/CaitlinBullet.h"
+#include "game/heroes/Lucian.h"
+#include "game/heroes/LucianBullet.h"
 #include "game/heroes/m1011.h"
 #include "game/battle_ui/UIController.h"
 #include "game/heroes/Goddess.h"
@@ -76,6 +82,16 @@ TEST_F(HeroBehavioursTest, HeroAndTowerBodiesGetTheirClassesAndAsheHerArrows) {
         EXPECT_NE(ashe->AttackPosition.get(), nullptr);
     }
     EXPECT_NE(Resources::Load("Heroes/1011")->Instantiate({})->GetComponent<m1011>(), nullptr);
+    auto* brand = Resources::Load("Heroes/1131")->Instantiate({})->GetComponent<Brand>();
+    ASSERT_NE(brand, nullptr);
+    EXPECT_NE(brand->Brand_Bullet0->Instantiate({})->GetComponent<BrandBullet>(), nullptr);
+    auto* lucian = Resources::Load("Heroes/1141")->Instantiate({})->GetComponent<Lucian>();
+    ASSERT_NE(lucian, nullptr);
+    EXPECT_NE(lucian->Brand_Bullet0->Instantiate({})->GetComponent<LucianBullet>(), nullptr);
+    auto* caitlin = Resources::Load("Heroes/1161")->Instantiate({})->GetComponent<Caitlin>();
+    ASSERT_NE(caitlin, nullptr);
+    for (const Prefab* shot : {caitlin->Caitlin_Bullet0, caitlin->Caitlin_Bullet2, caitlin->Caitlin_Bullet3})
+        EXPECT_NE(shot->Instantiate({})->GetComponent<CaitlinBullet>(), nullptr);
 }
 
 }  // namespace

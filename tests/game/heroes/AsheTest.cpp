@@ -6,22 +6,10 @@
 #include "game/heroes/AsheBullet.h"
 #include "game/heroes/Freeze_Vuno.h"
 #include "tests/game/heroes/HeroFixture.h"
+#include "tests/game/heroes/HeroTargets.h"
 
 namespace lw::test {
 namespace {
-
-// Takes hits and freezes, and counts them.
-class Target : public Component {
-public:
-    Target() {
-        OnMessage("HitDamage", &Target::HitDamage);
-        OnMessage("Freeze", &Target::Freeze);
-    }
-    std::vector<DamagePayload> hits;
-    int freezes = 0;
-    void HitDamage(const DamagePayload& p) { hits.push_back(p); }
-    void Freeze() { ++freezes; }
-};
 
 const char* const kRows =
     "INSERT INTO unit (id, unitKind, level, _as, atk, hp, def, warningAreaX, costPower, skill) VALUES "
@@ -74,14 +62,7 @@ protected:
         return ashe;
     }
 
-    Target* Enemy(Vec3 at, const char* tag = "Enemy") {
-        GameObject* obj = GameObject::Create("Enemy");
-        obj->tag = tag;
-        obj->layer = 9;
-        obj->SetPosition(at);
-        obj->AddComponent<BoxCollider2D>(Vec2{0.4f, 1.2f}, true);
-        return obj->AddComponent<Target>();
-    }
+    static Target* Enemy(Vec3 at, const char* tag = "Enemy") { return MakeTarget(at, tag); }
 
     static std::vector<GameObject*> Tagged(const char* tag) { return Engine::FindGameObjectsWithTag(tag); }
 

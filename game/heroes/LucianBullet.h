@@ -1,0 +1,13 @@
+#pragma once
+// Lucian's shot: stops at the first enemy or obstacle and hits it.
+
+#include "game/heroes/HeroBullet.h"
+
+namespace lw {
+
+class LucianBullet : public HeroBullet {
+protected:
+    void OnHit(GameObject& target) override { StrikeAndEnd(target); }
+};
+
+}  // namespace lw

@@ -1,0 +1,78 @@
+// What each kind of hero projectile does on contact: stop at the first, or pierce.
+#include "game/heroes/HeroBullet.h"
+
+#include "engine/physics/Rigidbody2D.h"
+#include "game/heroes/BrandBullet.h"
+#include "game/heroes/CaitlinBullet.h"
+#include "game/heroes/LucianBullet.h"
+#include "tests/game/heroes/HeroFixture.h"
+#include "tests/game/heroes/HeroTargets.h"
+
+namespace lw::test {
+namespace {
+
+class HeroBulletTest : public HeroTest {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        Resources::Register("Test/Burst", [](GameObject& root) { root.tag = "Burst"; });
+        StartWith("");
+    }
+
+    template <typename B>
+    B* Shoot(int typeAtk) {
+        GameObject* obj = GameObject::Create("Shot");
+        obj->tag = "Shot";
+        obj->layer = 12;
+        obj->AddComponent<BoxCollider2D>(Vec2{0.3f, 0.2f}, true);
+        obj->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+        auto* b = obj->AddComponent<B>();
+        b->velocity = {6, 0};
+        b->objectValue = {9, 0};
+        b->typeAtk = typeAtk;
+        return b;
+    }
+};
+
+TEST_F(HeroBulletTest, ShotsStopAtTheFirstEnemyOrObstacleOrPierceByKindAndBranch) {
+    struct Case {
+        const char* kind;
+        int typeAtk;
+        bool pierces;
+    };
+    for (const Case c : {Case{"Lucian", 0, false}, Case{"Lucian", 3, false}, Case{"Brand", 0, false},
+                         Case{"Brand", 3, false}, Case{"Caitlin", 0, false}, Case{"Caitlin", 3, false},
+                         Case{"Caitlin", 2, true}}) {
+        SCOPED_TRACE(std::string(c.kind) + std::to_string(c.typeAtk));
+        Target* obstacle = MakeTarget({1, 0, 0}, "Obtacle");
+        Target* hero = MakeTarget({1.5f, 0, 0}, "Hero");
+        Target* enemy = MakeTarget({2, 0, 0});
+        const std::string kind = c.kind;
+        if (kind == "Lucian") Shoot<LucianBullet>(c.typeAtk);
+        if (kind == "Brand") Shoot<BrandBullet>(c.typeAtk)->Brand_Hit0 = Resources::Load("Test/Burst");
+        if (kind == "Caitlin") Shoot<CaitlinBullet>(c.typeAtk);
+        RunFor(0.6f);
+        EXPECT_EQ(obstacle->hits.size(), 1u);
+        EXPECT_TRUE(hero->hits.empty());
+        EXPECT_EQ(enemy->hits.size(), c.pierces ? 1u : 0u);
+        EXPECT_EQ(Engine::FindGameObjectsWithTag("Shot").size(), c.pierces ? 1u : 0u);
+        // Brand's fireballs of the basic clips leave a burst of flame.
+        EXPECT_EQ(Engine::FindGameObjectsWithTag("Burst").size(), kind == "Brand" && c.typeAtk < 2 ? 1u : 0u);
+        RunFor(0.6f);
+        EXPECT_TRUE(Engine::FindGameObjectsWithTag("Shot").empty());
+        EXPECT_TRUE(Engine::FindGameObjectsWithTag("Burst").empty());
+        for (Target* t : {obstacle, hero, enemy}) Engine::Destroy(t->gameObject());
+        Tick();
+    }
+}
+
+TEST_F(HeroBulletTest, AShotThatMeetsNothingIsGoneAfterOneSecond) {
+    Shoot<LucianBullet>(0);
+    RunFor(0.95f);
+    EXPECT_EQ(Engine::FindGameObjectsWithTag("Shot").size(), 1u);
+    RunFor(0.1f);
+    EXPECT_TRUE(Engine::FindGameObjectsWithTag("Shot").empty());
+}
+
+}  // namespace
+}  // namespace lw::test
