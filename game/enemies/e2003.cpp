@@ -155,6 +155,7 @@ void e2003::Die() {
 }
 
 void e2003::DeathAndDestroy() {
+    if (GameObject* effect = mFreezeEffect.get()) Engine::Destroy(effect);
     GameObject* self = gameObject();
     PoolManager::Pools("Spawn").Despawn(self);
     auto& enemies = GameController::Enemies;
@@ -168,13 +169,14 @@ Routine e2003::Freeze() {
     if (isFreeze) co_return;
     isFreeze = true;
     vt *= kFreezeFactor;
-    Ref<GameObject> effect = GameSpawner::Instance().Spawner(Effect_Freeze, {-0.15f, 0, 0}, gameObject());
+    mFreezeEffect = GameSpawner::Instance().Spawner(Effect_Freeze, {-0.15f, 0, 0}, gameObject());
     co_await WaitForSeconds(5.0f);
     isFreeze = false;
     // Each effect takes back only its own factor, so a slow that outlasts the freeze stays
     // slow, and an enemy under both ends at its own speed whatever the order they end in.
     vt /= kFreezeFactor;
-    if (GameObject* obj = effect.get()) Engine::Destroy(obj);
+    if (GameObject* obj = mFreezeEffect.get()) Engine::Destroy(obj);
+    mFreezeEffect.reset();
 }
 
 Routine e2003::Gangplank_Slow() {

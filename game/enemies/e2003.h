@@ -71,6 +71,9 @@ private:
     void PlayLoop(const char* name);
 
     Ref<BoxCollider2D> mBox;
+    // The copy of Effect_Freeze on it now: a freeze cut short by leaving the battle must not
+    // come back with the unit from the pool.
+    Ref<GameObject> mFreezeEffect;
     bool mAwarded = false;
     EventHandle mAnimComplete = 0, mAnimEvent = 0;
 };

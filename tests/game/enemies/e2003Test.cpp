@@ -7,15 +7,20 @@ namespace {
 
 class e2003Test : public EnemyTest {
 protected:
-    e2003* SpawnSpecial(float x) {
+    void SetUp() override {
+        EnemyTest::SetUp();
+        Resources::Register("Effects/test_freeze", [](GameObject& root) { root.name = "FreezeEffect"; });
         Resources::Register("Units/test_e2003", [](GameObject& root) {
             root.tag = "Enemy";
             root.layer = 9;
             AddFigure(root, {{"run", 0.5f}, {"stay", 1}, {"atk", 0.5f, {0.2f}}, {"die", 0.4f}});
             root.AddComponent<BoxCollider2D>(Vec2{0.6f, 0.8f}, true)->SetOffset({0, 0.4f});
             root.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
-            root.AddComponent<e2003>();
+            root.AddComponent<e2003>()->Effect_Freeze = Resources::Load("Effects/test_freeze");
         });
+    }
+
+    e2003* SpawnSpecial(float x) {
         GameObject* obj = PoolManager::Pools("Spawn").Spawn(Resources::Load("Units/test_e2003"), {x, 0, 0});
         GameController::Enemies.push_back(obj);
         return obj->GetComponent<e2003>();
@@ -59,6 +64,22 @@ TEST_F(e2003Test, ReachingTheGoddessItLeavesWithoutHarmOrAward) {
     EXPECT_TRUE(hits->hits.empty());
     EXPECT_FALSE(e->gameObject()->activeSelf());
     EXPECT_TRUE(GameController::Enemies.empty());
+}
+
+TEST_F(e2003Test, AFreezeHalvesItsSpeedForFiveSecondsAndItsEffectDoesNotComeBackFromThePool) {
+    e2003* e = SpawnSpecial(5);
+    e->gameObject()->SendMessage("Freeze");
+    EXPECT_FLOAT_EQ(e->vt, 0.5f);
+    ASSERT_NE(e->gameObject()->FindChild("FreezeEffect"), nullptr);
+    RunFor(5.1f);
+    EXPECT_FLOAT_EQ(e->vt, 1);
+    EXPECT_EQ(e->gameObject()->FindChild("FreezeEffect"), nullptr);
+    e->gameObject()->SendMessage("Freeze");
+    e->DeathAndDestroy();
+    Tick();
+    e2003* again = SpawnSpecial(5);
+    ASSERT_EQ(again, e);
+    EXPECT_EQ(again->gameObject()->FindChild("FreezeEffect"), nullptr);
 }
 
 }  // namespace
