@@ -18,7 +18,11 @@
 #include "game/heroes/Lucian.h"
 #include "game/heroes/LucianBullet.h"
 #include "game/heroes/Freeze_Vuno.h"
+#include "game/heroes/Ezeal.h"
+#include "game/heroes/EzealBullet.h"
 #include "game/heroes/Goddess.h"
+#include "game/heroes/Missfortune.h"
+#include "game/heroes/MissfortuneBullet.h"
 #include "game/heroes/m1011.h"
 
 namespace lw::content {
@@ -53,6 +57,17 @@ void HeroBehaviours::AttachUnit(GameObject& root, const std::string& figureId) {
         ashe->Bullet_1 = Resources::Load(AsheBulletPath(1));
         ashe->Bullet_2 = Resources::Load(AsheBulletPath(2));
         ashe->Bullet_3 = Resources::Load(AsheBulletPath(3));
+    } else if (prefix == "105") {
+        auto* mf = root.AddComponent<Missfortune>();
+        mf->Bullet_0 = Resources::Load("Bullets/Missfortune_Bullet0");
+        mf->Bullet_1 = Resources::Load("Bullets/Missfortune_Bullet1");
+        mf->Bullet_3 = Resources::Load("Bullets/Missfortune_Bullet3");
+        mf->Buff_2 = Resources::Load("Effects/vuno27");
+    } else if (prefix == "108") {
+        auto* ezeal = root.AddComponent<Ezeal>();
+        ezeal->Ezeal_Bullet0 = Resources::Load("Bullets/Ezeal_Bullet0");
+        ezeal->Ezeal_Bullet2 = Resources::Load("Bullets/Ezeal_Bullet2");
+        ezeal->Ezeal_Bullet3 = Resources::Load("Bullets/Ezeal_Bullet3");
     } else if (prefix == "113") {
         root.AddComponent<Brand>()->Brand_Bullet0 = Resources::Load("Bullets/Brand_Bullet0");
     } else if (prefix == "114") {
@@ -109,6 +124,12 @@ void HeroBehaviours::RegisterTemplates() {
         BuildBullet<BrandBullet>(root, "Brand_Bullet0")->Brand_Hit0 = Resources::Load("Effects/vuno1");
     });
     Resources::Register("Bullets/Lucian_Bullet0", [](GameObject& root) { BuildBullet<LucianBullet>(root, "Lucian_Bullet0"); });
+    for (const char* key : {"Missfortune_Bullet0", "Missfortune_Bullet1", "Missfortune_Bullet3"})
+        Resources::Register(std::string("Bullets/") + key, [key](GameObject& root) { BuildBullet<MissfortuneBullet>(root, key); });
+    for (const char* key : {"Ezeal_Bullet0", "Ezeal_Bullet2", "Ezeal_Bullet3"})
+        Resources::Register(std::string("Bullets/") + key, [key](GameObject& root) {
+            BuildBullet<EzealBullet>(root, key)->Ezeal_Vuno0 = Resources::Load("Effects/vuno2");
+        });
     for (const char* key : {"Caitlin_Bullet0", "Caitlin_Bullet2", "Caitlin_Bullet3"})
         Resources::Register(std::string("Bullets/") + key, [key](GameObject& root) { BuildBullet<CaitlinBullet>(root, key); });
 }

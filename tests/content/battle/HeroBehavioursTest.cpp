@@ -14,7 +14,11 @@
 #include "game/heroes/Bullet_Atk_Goddess.h"
 #include "game/heroes/Caitlin.h"
 #include "game/heroes/CaitlinBullet.h"
+#include "game/heroes/Ezeal.h"
+#include "game/heroes/EzealBullet.h"
 #include "game/heroes/Lucian.h"
+#include "game/heroes/Missfortune.h"
+#include "game/heroes/MissfortuneBullet.h"
 #include "game/heroes/LucianBullet.h"
 #include "game/heroes/m1011.h"
 #include "game/battle_ui/UIController.h"
@@ -82,6 +86,14 @@ TEST_F(HeroBehavioursTest, HeroAndTowerBodiesGetTheirClassesAndAsheHerArrows) {
         EXPECT_NE(ashe->AttackPosition.get(), nullptr);
     }
     EXPECT_NE(Resources::Load("Heroes/1011")->Instantiate({})->GetComponent<m1011>(), nullptr);
+    auto* mf = Resources::Load("Heroes/1051")->Instantiate({})->GetComponent<Missfortune>();
+    ASSERT_NE(mf, nullptr);
+    for (const Prefab* shot : {mf->Bullet_0, mf->Bullet_1, mf->Bullet_3})
+        EXPECT_NE(shot->Instantiate({})->GetComponent<MissfortuneBullet>(), nullptr);
+    auto* ezeal = Resources::Load("Heroes/1081")->Instantiate({})->GetComponent<Ezeal>();
+    ASSERT_NE(ezeal, nullptr);
+    for (const Prefab* shot : {ezeal->Ezeal_Bullet0, ezeal->Ezeal_Bullet2, ezeal->Ezeal_Bullet3})
+        EXPECT_NE(shot->Instantiate({})->GetComponent<EzealBullet>(), nullptr);
     auto* brand = Resources::Load("Heroes/1131")->Instantiate({})->GetComponent<Brand>();
     ASSERT_NE(brand, nullptr);
     EXPECT_NE(brand->Brand_Bullet0->Instantiate({})->GetComponent<BrandBullet>(), nullptr);

@@ -4,7 +4,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/heroes/BrandBullet.h"
 #include "game/heroes/CaitlinBullet.h"
+#include "game/heroes/EzealBullet.h"
 #include "game/heroes/LucianBullet.h"
+#include "game/heroes/MissfortuneBullet.h"
 #include "tests/game/heroes/HeroFixture.h"
 #include "tests/game/heroes/HeroTargets.h"
 
@@ -42,7 +44,8 @@ TEST_F(HeroBulletTest, ShotsStopAtTheFirstEnemyOrObstacleOrPierceByKindAndBranch
     };
     for (const Case c : {Case{"Lucian", 0, false}, Case{"Lucian", 3, false}, Case{"Brand", 0, false},
                          Case{"Brand", 3, false}, Case{"Caitlin", 0, false}, Case{"Caitlin", 3, false},
-                         Case{"Caitlin", 2, true}}) {
+                         Case{"Caitlin", 2, true}, Case{"Ezeal", 0, false}, Case{"Ezeal", 3, true},
+                         Case{"Missfortune", 3, false}}) {
         SCOPED_TRACE(std::string(c.kind) + std::to_string(c.typeAtk));
         Target* obstacle = MakeTarget({1, 0, 0}, "Obtacle");
         Target* hero = MakeTarget({1.5f, 0, 0}, "Hero");
@@ -51,13 +54,16 @@ TEST_F(HeroBulletTest, ShotsStopAtTheFirstEnemyOrObstacleOrPierceByKindAndBranch
         if (kind == "Lucian") Shoot<LucianBullet>(c.typeAtk);
         if (kind == "Brand") Shoot<BrandBullet>(c.typeAtk)->Brand_Hit0 = Resources::Load("Test/Burst");
         if (kind == "Caitlin") Shoot<CaitlinBullet>(c.typeAtk);
+        if (kind == "Ezeal") Shoot<EzealBullet>(c.typeAtk)->Ezeal_Vuno0 = Resources::Load("Test/Burst");
+        if (kind == "Missfortune") Shoot<MissfortuneBullet>(c.typeAtk);
         RunFor(0.6f);
         EXPECT_EQ(obstacle->hits.size(), 1u);
         EXPECT_TRUE(hero->hits.empty());
         EXPECT_EQ(enemy->hits.size(), c.pierces ? 1u : 0u);
         EXPECT_EQ(Engine::FindGameObjectsWithTag("Shot").size(), c.pierces ? 1u : 0u);
-        // Brand's fireballs of the basic clips leave a burst of flame.
-        EXPECT_EQ(Engine::FindGameObjectsWithTag("Burst").size(), kind == "Brand" && c.typeAtk < 2 ? 1u : 0u);
+        // Brand's fireballs of the basic clips and Ezeal's bolts that stop leave a burst.
+        const bool burst = (kind == "Brand" && c.typeAtk < 2) || (kind == "Ezeal" && c.typeAtk != 3);
+        EXPECT_EQ(Engine::FindGameObjectsWithTag("Burst").size(), burst ? 1u : 0u);
         RunFor(0.6f);
         EXPECT_TRUE(Engine::FindGameObjectsWithTag("Shot").empty());
         EXPECT_TRUE(Engine::FindGameObjectsWithTag("Burst").empty());
@@ -66,12 +72,20 @@ TEST_F(HeroBulletTest, ShotsStopAtTheFirstEnemyOrObstacleOrPierceByKindAndBranch
     }
 }
 
-TEST_F(HeroBulletTest, AShotThatMeetsNothingIsGoneAfterOneSecond) {
-    Shoot<LucianBullet>(0);
-    RunFor(0.95f);
-    EXPECT_EQ(Engine::FindGameObjectsWithTag("Shot").size(), 1u);
-    RunFor(0.1f);
-    EXPECT_TRUE(Engine::FindGameObjectsWithTag("Shot").empty());
+TEST_F(HeroBulletTest, AShotThatMeetsNothingIsGoneAfterOneSecondMissfortunesAfterOneAndAHalf) {
+    for (const bool missfortune : {false, true}) {
+        SCOPED_TRACE(missfortune);
+        if (missfortune) {
+            Shoot<MissfortuneBullet>(0);
+        } else {
+            Shoot<LucianBullet>(0);
+        }
+        const float life = missfortune ? 1.5f : 1.0f;
+        RunFor(life - 0.05f);
+        EXPECT_EQ(Engine::FindGameObjectsWithTag("Shot").size(), 1u);
+        RunFor(0.1f);
+        EXPECT_TRUE(Engine::FindGameObjectsWithTag("Shot").empty());
+    }
 }
 
 }  // namespace
