@@ -17,7 +17,9 @@
 #include "game/heroes/CaitlinBullet.h"
 #include "game/heroes/Lucian.h"
 #include "game/heroes/LucianBullet.h"
+#include "game/heroes/ClipLifetime.h"
 #include "game/heroes/Freeze_Vuno.h"
+#include "game/heroes/Garen.h"
 #include "game/heroes/Ezeal.h"
 #include "game/heroes/EzealBullet.h"
 #include "game/heroes/Goddess.h"
@@ -51,6 +53,10 @@ void HeroBehaviours::AttachUnit(GameObject& root, const std::string& figureId) {
     const std::string prefix = figureId.substr(0, 3);
     if (prefix == "101") {
         root.AddComponent<m1011>();
+    } else if (prefix == "102") {
+        auto* garen = root.AddComponent<Garen>();
+        garen->Effect_Garen_Buff = Resources::Load("Effects/Effect_Garen_Buff");
+        garen->Effect_Garen_Buff_3 = Resources::Load("Effects/Effect_Garen_Buff_3");
     } else if (prefix == "103") {
         auto* ashe = root.AddComponent<Ashe>();
         ashe->Bullet_0 = Resources::Load(AsheBulletPath(0));
@@ -113,6 +119,12 @@ void HeroBehaviours::RegisterTemplates() {
         // A standing patch meets standing enemies only through a body of its own.
         root.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
         root.AddComponent<Freeze_Vuno>();
+        root.AddComponent<ClipLifetime>();
+    });
+    Resources::Register("Effects/Effect_Garen_Buff", [](GameObject& root) { BuildUnitFigure(root, "vuno27"); });
+    Resources::Register("Effects/Effect_Garen_Buff_3", [](GameObject& root) {
+        BuildUnitFigure(root, "vuno2007");
+        root.AddComponent<ClipLifetime>();
     });
     for (int branch = 0; branch < 4; ++branch)
         Resources::Register(AsheBulletPath(branch), [branch](GameObject& root) {

@@ -14,7 +14,9 @@
 #include "game/heroes/Bullet_Atk_Goddess.h"
 #include "game/heroes/Caitlin.h"
 #include "game/heroes/CaitlinBullet.h"
+#include "game/heroes/ClipLifetime.h"
 #include "game/heroes/Ezeal.h"
+#include "game/heroes/Garen.h"
 #include "game/heroes/EzealBullet.h"
 #include "game/heroes/Lucian.h"
 #include "game/heroes/Missfortune.h"
@@ -86,6 +88,11 @@ TEST_F(HeroBehavioursTest, HeroAndTowerBodiesGetTheirClassesAndAsheHerArrows) {
         EXPECT_NE(ashe->AttackPosition.get(), nullptr);
     }
     EXPECT_NE(Resources::Load("Heroes/1011")->Instantiate({})->GetComponent<m1011>(), nullptr);
+    auto* garen = Resources::Load("Heroes/1021")->Instantiate({})->GetComponent<Garen>();
+    ASSERT_NE(garen, nullptr);
+    EXPECT_TRUE(garen->params().melee);
+    ASSERT_NE(garen->Effect_Garen_Buff_3, nullptr);
+    EXPECT_NE(garen->Effect_Garen_Buff_3->Instantiate({})->GetComponent<ClipLifetime>(), nullptr);
     auto* mf = Resources::Load("Heroes/1051")->Instantiate({})->GetComponent<Missfortune>();
     ASSERT_NE(mf, nullptr);
     for (const Prefab* shot : {mf->Bullet_0, mf->Bullet_1, mf->Bullet_3})

@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/battle_ui/TutController.h"
 #include "game/heroes/AsheBullet.h"
+#include "game/heroes/ClipLifetime.h"
 #include "game/heroes/Freeze_Vuno.h"
 #include "tests/game/heroes/HeroFixture.h"
 #include "tests/game/heroes/HeroTargets.h"
@@ -27,6 +28,7 @@ protected:
             root.AddComponent<BoxCollider2D>(Vec2{0.8f, 0.5f}, true);
             root.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
             root.AddComponent<Freeze_Vuno>();
+            root.AddComponent<ClipLifetime>();
         });
         Resources::Register("Test/Spark", [](GameObject& root) { root.tag = "Spark"; });
         for (int i = 0; i < 4; ++i)
