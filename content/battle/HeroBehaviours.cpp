@@ -25,6 +25,10 @@
 #include "game/heroes/Goddess.h"
 #include "game/heroes/Missfortune.h"
 #include "game/heroes/MissfortuneBullet.h"
+#include "game/heroes/Nami.h"
+#include "game/heroes/NamiBullet.h"
+#include "game/heroes/Sona.h"
+#include "game/heroes/SonaBullet.h"
 #include "game/heroes/m1011.h"
 
 namespace lw::content {
@@ -69,11 +73,24 @@ void HeroBehaviours::AttachUnit(GameObject& root, const std::string& figureId) {
         mf->Bullet_1 = Resources::Load("Bullets/Missfortune_Bullet1");
         mf->Bullet_3 = Resources::Load("Bullets/Missfortune_Bullet3");
         mf->Buff_2 = Resources::Load("Effects/vuno27");
+    } else if (prefix == "106") {
+        auto* nami = root.AddComponent<Nami>();
+        nami->Bullet_0 = Resources::Load("Bullets/Nami_Bullet0");
+        nami->Bullet_3 = Resources::Load("Bullets/Nami_Bullet3");
+        nami->Buff_1 = nami->Buff_20 = Resources::Load("Effects/vuno1");
+        nami->Buff_11 = nami->Buff_22 = Resources::Load("Effects/vuno27");
+        nami->Buff_2 = Resources::Load("Effects/Effect_Garen_Buff_3");
     } else if (prefix == "108") {
         auto* ezeal = root.AddComponent<Ezeal>();
         ezeal->Ezeal_Bullet0 = Resources::Load("Bullets/Ezeal_Bullet0");
         ezeal->Ezeal_Bullet2 = Resources::Load("Bullets/Ezeal_Bullet2");
         ezeal->Ezeal_Bullet3 = Resources::Load("Bullets/Ezeal_Bullet3");
+    } else if (prefix == "112") {
+        auto* sona = root.AddComponent<Sona>();
+        sona->Sona_Bullet0 = Resources::Load("Bullets/Sona_Bullet0");
+        sona->Sona_Bullet3 = Resources::Load("Bullets/Sona_Bullet3");
+        sona->Sona_Buff2 = Resources::Load("Effects/vuno1");
+        sona->Sona_Buff21 = Resources::Load("Effects/vuno27");
     } else if (prefix == "113") {
         root.AddComponent<Brand>()->Brand_Bullet0 = Resources::Load("Bullets/Brand_Bullet0");
     } else if (prefix == "114") {
@@ -141,6 +158,14 @@ void HeroBehaviours::RegisterTemplates() {
     for (const char* key : {"Ezeal_Bullet0", "Ezeal_Bullet2", "Ezeal_Bullet3"})
         Resources::Register(std::string("Bullets/") + key, [key](GameObject& root) {
             BuildBullet<EzealBullet>(root, key)->Ezeal_Vuno0 = Resources::Load("Effects/vuno2");
+        });
+    for (const char* key : {"Nami_Bullet0", "Nami_Bullet3"})
+        Resources::Register(std::string("Bullets/") + key, [key](GameObject& root) {
+            BuildBullet<NamiBullet>(root, key)->Effect_Hit0 = Resources::Load("Effects/vuno0");
+        });
+    for (const char* key : {"Sona_Bullet0", "Sona_Bullet3"})
+        Resources::Register(std::string("Bullets/") + key, [key](GameObject& root) {
+            BuildBullet<SonaBullet>(root, key)->Sona_Hit3 = Resources::Load("Effects/vuno2");
         });
     for (const char* key : {"Caitlin_Bullet0", "Caitlin_Bullet2", "Caitlin_Bullet3"})
         Resources::Register(std::string("Bullets/") + key, [key](GameObject& root) { BuildBullet<CaitlinBullet>(root, key); });

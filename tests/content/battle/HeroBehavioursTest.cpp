@@ -20,6 +20,10 @@
 #include "game/heroes/EzealBullet.h"
 #include "game/heroes/Lucian.h"
 #include "game/heroes/Missfortune.h"
+#include "game/heroes/Nami.h"
+#include "game/heroes/NamiBullet.h"
+#include "game/heroes/Sona.h"
+#include "game/heroes/SonaBullet.h"
 #include "game/heroes/MissfortuneBullet.h"
 #include "game/heroes/LucianBullet.h"
 #include "game/heroes/m1011.h"
@@ -93,6 +97,14 @@ TEST_F(HeroBehavioursTest, HeroAndTowerBodiesGetTheirClassesAndAsheHerArrows) {
     EXPECT_TRUE(garen->params().melee);
     ASSERT_NE(garen->Effect_Garen_Buff_3, nullptr);
     EXPECT_NE(garen->Effect_Garen_Buff_3->Instantiate({})->GetComponent<ClipLifetime>(), nullptr);
+    auto* nami = Resources::Load("Heroes/1061")->Instantiate({})->GetComponent<Nami>();
+    ASSERT_NE(nami, nullptr);
+    for (const Prefab* shot : {nami->Bullet_0, nami->Bullet_3})
+        EXPECT_NE(shot->Instantiate({})->GetComponent<NamiBullet>(), nullptr);
+    auto* sona = Resources::Load("Heroes/1121")->Instantiate({})->GetComponent<Sona>();
+    ASSERT_NE(sona, nullptr);
+    for (const Prefab* shot : {sona->Sona_Bullet0, sona->Sona_Bullet3})
+        EXPECT_NE(shot->Instantiate({})->GetComponent<SonaBullet>(), nullptr);
     auto* mf = Resources::Load("Heroes/1051")->Instantiate({})->GetComponent<Missfortune>();
     ASSERT_NE(mf, nullptr);
     for (const Prefab* shot : {mf->Bullet_0, mf->Bullet_1, mf->Bullet_3})

@@ -7,6 +7,8 @@
 #include "game/heroes/EzealBullet.h"
 #include "game/heroes/LucianBullet.h"
 #include "game/heroes/MissfortuneBullet.h"
+#include "game/heroes/NamiBullet.h"
+#include "game/heroes/SonaBullet.h"
 #include "tests/game/heroes/HeroFixture.h"
 #include "tests/game/heroes/HeroTargets.h"
 
@@ -45,7 +47,8 @@ TEST_F(HeroBulletTest, ShotsStopAtTheFirstEnemyOrObstacleOrPierceByKindAndBranch
     for (const Case c : {Case{"Lucian", 0, false}, Case{"Lucian", 3, false}, Case{"Brand", 0, false},
                          Case{"Brand", 3, false}, Case{"Caitlin", 0, false}, Case{"Caitlin", 3, false},
                          Case{"Caitlin", 2, true}, Case{"Ezeal", 0, false}, Case{"Ezeal", 3, true},
-                         Case{"Missfortune", 3, false}}) {
+                         Case{"Missfortune", 3, false}, Case{"Nami", 0, false}, Case{"Nami", 3, true},
+                         Case{"Sona", 1, false}, Case{"Sona", 3, true}}) {
         SCOPED_TRACE(std::string(c.kind) + std::to_string(c.typeAtk));
         Target* obstacle = MakeTarget({1, 0, 0}, "Obtacle");
         Target* hero = MakeTarget({1.5f, 0, 0}, "Hero");
@@ -56,15 +59,20 @@ TEST_F(HeroBulletTest, ShotsStopAtTheFirstEnemyOrObstacleOrPierceByKindAndBranch
         if (kind == "Caitlin") Shoot<CaitlinBullet>(c.typeAtk);
         if (kind == "Ezeal") Shoot<EzealBullet>(c.typeAtk)->Ezeal_Vuno0 = Resources::Load("Test/Burst");
         if (kind == "Missfortune") Shoot<MissfortuneBullet>(c.typeAtk);
+        if (kind == "Nami") Shoot<NamiBullet>(c.typeAtk)->Effect_Hit0 = Resources::Load("Test/Burst");
+        if (kind == "Sona") Shoot<SonaBullet>(c.typeAtk)->Sona_Hit3 = Resources::Load("Test/Burst");
         RunFor(0.6f);
         EXPECT_EQ(obstacle->hits.size(), 1u);
         EXPECT_TRUE(hero->hits.empty());
         EXPECT_EQ(enemy->hits.size(), c.pierces ? 1u : 0u);
         EXPECT_EQ(Engine::FindGameObjectsWithTag("Shot").size(), c.pierces ? 1u : 0u);
         // Brand's fireballs of the basic clips and Ezeal's bolts that stop leave a burst.
-        const bool burst = (kind == "Brand" && c.typeAtk < 2) || (kind == "Ezeal" && c.typeAtk != 3);
-        EXPECT_EQ(Engine::FindGameObjectsWithTag("Burst").size(), burst ? 1u : 0u);
-        RunFor(0.6f);
+        // Nami's splash and Sona's marks sit on what they hit, one for each.
+        const bool burst = (kind == "Brand" && c.typeAtk < 2) || (kind == "Ezeal" && c.typeAtk != 3) ||
+                           (kind == "Nami" && c.typeAtk == 0);
+        const std::size_t bursts = kind == "Sona" && c.typeAtk == 3 ? 2u : burst ? 1u : 0u;
+        EXPECT_EQ(Engine::FindGameObjectsWithTag("Burst").size(), bursts);
+        RunFor(kind == "Sona" ? 3.0f : 0.6f);
         EXPECT_TRUE(Engine::FindGameObjectsWithTag("Shot").empty());
         EXPECT_TRUE(Engine::FindGameObjectsWithTag("Burst").empty());
         for (Target* t : {obstacle, hero, enemy}) Engine::Destroy(t->gameObject());

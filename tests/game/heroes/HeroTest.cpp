@@ -230,6 +230,17 @@ TEST_F(SharedHeroTest, DeathFreesTheTileAtOnceAndLowersTheSlotPriceOnlyForAHeroO
     }
 }
 
+TEST_F(SharedHeroTest, ASlotOutsideTheHeroBarIsRefusedAndItsDeathThenPricesNothing) {
+    GameStatic::mCostPower = {50, 70, 80, 0, 0, 0, 0};
+    RecordingHero* hero = Place();
+    for (int bad : {-1, 7}) hero->gameObject()->SendMessage("SetIndex", bad);
+    EXPECT_EQ(hero->Index, 0);
+    EXPECT_EQ(mErrors.size(), 2u);
+    hero->DeathAndDestroy();
+    RunFor(0.35f);
+    EXPECT_EQ(GameStatic::mCostPower, (std::array<int, 7>{50, 70, 80, 0, 0, 0, 0}));
+}
+
 TEST_F(SharedHeroTest, ThePanelLearnsPriceLevelAndHp) {
     struct Panel : Component {
         Panel() { OnMessage("UpdateUI", &Panel::UpdateUI); }

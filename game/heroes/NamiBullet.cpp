@@ -1,0 +1,17 @@
+#include "game/heroes/NamiBullet.h"
+
+#include "game/battle/GameSpawner.h"
+
+namespace lw {
+
+void NamiBullet::OnHit(GameObject& target) {
+    if (typeAtk == 3) {
+        target.SendMessage("GarenDemacia");
+        Strike(target);
+        return;
+    }
+    if (typeAtk == 0) GameSpawner::Instance().Spawner(Effect_Hit0, {-0.1f, 0.6f, 0}, &target, 0.5f);
+    StrikeAndEnd(target);
+}
+
+}  // namespace lw

@@ -1,0 +1,16 @@
+#include "game/heroes/SonaBullet.h"
+
+#include "game/battle/GameSpawner.h"
+
+namespace lw {
+
+void SonaBullet::OnHit(GameObject& target) {
+    if (typeAtk != 3) {
+        StrikeAndEnd(target);
+        return;
+    }
+    Strike(target);
+    GameSpawner::Instance().Spawner(Sona_Hit3, {-0.1f, 1, 0}, &target, 3);
+}
+
+}  // namespace lw
