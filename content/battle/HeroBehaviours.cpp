@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/heroes/Ashe.h"
 #include "game/heroes/AsheBullet.h"
+#include "game/heroes/Amumu.h"
 #include "game/heroes/Brand.h"
 #include "game/heroes/BrandBullet.h"
 #include "game/heroes/Bullet_Atk_Goddess.h"
@@ -80,6 +81,10 @@ void HeroBehaviours::AttachUnit(GameObject& root, const std::string& figureId) {
         nami->Buff_1 = nami->Buff_20 = Resources::Load("Effects/vuno1");
         nami->Buff_11 = nami->Buff_22 = Resources::Load("Effects/vuno27");
         nami->Buff_2 = Resources::Load("Effects/Effect_Garen_Buff_3");
+    } else if (prefix == "107") {
+        auto* amumu = root.AddComponent<Amumu>();
+        amumu->Effect_Hit2 = amumu->Effect_Hit3 = Resources::Load("Effects/Effect_Garen_Buff");
+        amumu->Effect_Hit21 = amumu->Effect_Hit31 = Resources::Load("Effects/vuno2006");
     } else if (prefix == "108") {
         auto* ezeal = root.AddComponent<Ezeal>();
         ezeal->Ezeal_Bullet0 = Resources::Load("Bullets/Ezeal_Bullet0");

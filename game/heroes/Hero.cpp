@@ -300,11 +300,11 @@ void Hero::LineStrike(float length, int mask, const DamagePayload& payload) cons
         if (GameObject* target = hit.gameObject(); target && target->tag == "Enemy") target->SendMessage("HitDamage", payload);
 }
 
-std::vector<GameObject*> Hero::HeroesAround(float radius) const {
+std::vector<GameObject*> Hero::TaggedAround(float radius, const std::string& tag) const {
     const Vec3 c = gameObject()->TransformPoint({0, 0.25f, 0});
     std::vector<GameObject*> out;
     for (Collider2D* collider : Physics2D::OverlapCircleAll({c.x, c.y}, radius))
-        if (GameObject* obj = collider->gameObject(); obj && obj->tag == "Hero") out.push_back(obj);
+        if (GameObject* obj = collider->gameObject(); obj && obj->tag == tag) out.push_back(obj);
     return out;
 }
 

@@ -102,9 +102,9 @@ protected:
     /// Hits every enemy on the segment from RaycastOrigin `length` units to the right with
     /// `payload`; obstacles on it are passed over.
     void LineStrike(float length, int mask, const DamagePayload& payload) const;
-    /// Every hero (the tower included, and this hero) overlapping the circle of `radius` around
-    /// this hero's local point (0, 0.25).
-    std::vector<GameObject*> HeroesAround(float radius) const;
+    /// Every object tagged `tag` overlapping the circle of `radius` around this hero's local
+    /// point (0, 0.25); for "Hero" that includes the tower and this hero.
+    std::vector<GameObject*> TaggedAround(float radius, const std::string& tag) const;
     /// AttackPosition's world point (the hero's own when the template has none).
     Vec3 AttackPoint(Vec3 local = {}) const;
 

@@ -34,7 +34,7 @@ void Nami::OnAttackEvent(int branch) {
 void Nami::Heal() {
     const GameSpawner& spawner = GameSpawner::Instance();
     spawner.Spawner(Buff_1, {0, 0.7f, 0}, gameObject(), 0.5f);
-    for (GameObject* hero : HeroesAround(kRadius)) {
+    for (GameObject* hero : TaggedAround(kRadius, "Hero")) {
         spawner.Spawner(Buff_11, {-0.1f, 0.1f, 0}, hero, 5);
         hero->SendMessage("IncreaseHp");
     }
@@ -43,7 +43,7 @@ void Nami::Heal() {
 void Nami::AttackBuff() {
     const GameSpawner& spawner = GameSpawner::Instance();
     spawner.Spawner(Buff_20, {-0.1f, 0.1f, 0}, gameObject(), 0.5f);
-    for (GameObject* hero : HeroesAround(kRadius)) {
+    for (GameObject* hero : TaggedAround(kRadius, "Hero")) {
         if (GameObject* fx = spawner.Spawner(Buff_2, {-0.1f, 0, 0}, hero))
             if (!fx->GetComponent<ClipLifetime>()) fx->AddComponent<ClipLifetime>();
         spawner.Spawner(Buff_22, {-0.1f, 1.1f, 0}, hero, 5);

@@ -31,7 +31,7 @@ void Sona::OnAttackEvent(int branch) {
 void Sona::Heal() {
     const GameSpawner& spawner = GameSpawner::Instance();
     spawner.Spawner(Sona_Buff2, {0.15f, 0.2f, 0}, gameObject(), 1);
-    for (GameObject* hero : HeroesAround(1.5f)) {
+    for (GameObject* hero : TaggedAround(1.5f, "Hero")) {
         spawner.Spawner(Sona_Buff21, {-0.1f, 0.1f, 0}, hero, 5);
         hero->SendMessage("IncreaseHp");
     }

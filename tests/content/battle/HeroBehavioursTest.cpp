@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/TouchItem.h"
+#include "game/heroes/Amumu.h"
 #include "game/heroes/Ashe.h"
 #include "game/heroes/AsheBullet.h"
 #include "game/heroes/Brand.h"
@@ -105,6 +106,9 @@ TEST_F(HeroBehavioursTest, HeroAndTowerBodiesGetTheirClassesAndAsheHerArrows) {
     ASSERT_NE(sona, nullptr);
     for (const Prefab* shot : {sona->Sona_Bullet0, sona->Sona_Bullet3})
         EXPECT_NE(shot->Instantiate({})->GetComponent<SonaBullet>(), nullptr);
+    auto* amumu = Resources::Load("Heroes/1071")->Instantiate({})->GetComponent<Amumu>();
+    ASSERT_NE(amumu, nullptr);
+    EXPECT_FALSE(amumu->params().lowersCostOnDeath);
     auto* mf = Resources::Load("Heroes/1051")->Instantiate({})->GetComponent<Missfortune>();
     ASSERT_NE(mf, nullptr);
     for (const Prefab* shot : {mf->Bullet_0, mf->Bullet_1, mf->Bullet_3})
