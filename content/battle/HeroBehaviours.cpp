@@ -19,6 +19,8 @@
 #include "game/heroes/Lucian.h"
 #include "game/heroes/LucianBullet.h"
 #include "game/heroes/ClipLifetime.h"
+#include "game/heroes/Fiddlestick.h"
+#include "game/heroes/FiddlestickBullet.h"
 #include "game/heroes/Freeze_Vuno.h"
 #include "game/heroes/Garen.h"
 #include "game/heroes/Ezeal.h"
@@ -96,6 +98,11 @@ void HeroBehaviours::AttachUnit(GameObject& root, const std::string& figureId) {
         sona->Sona_Bullet3 = Resources::Load("Bullets/Sona_Bullet3");
         sona->Sona_Buff2 = Resources::Load("Effects/vuno1");
         sona->Sona_Buff21 = Resources::Load("Effects/vuno27");
+    } else if (prefix == "109") {
+        auto* fs = root.AddComponent<Fiddlestick>();
+        fs->Fiddlestick_Bullet0 = Resources::Load("Bullets/Fiddlestick_Bullet0");
+        fs->Fiddlestick_Bullet2 = Resources::Load("Bullets/Fiddlestick_Bullet2");
+        fs->Fiddlestick_Hit3 = Resources::Load("Effects/vuno2007");
     } else if (prefix == "113") {
         root.AddComponent<Brand>()->Brand_Bullet0 = Resources::Load("Bullets/Brand_Bullet0");
     } else if (prefix == "114") {
@@ -171,6 +178,12 @@ void HeroBehaviours::RegisterTemplates() {
     for (const char* key : {"Sona_Bullet0", "Sona_Bullet3"})
         Resources::Register(std::string("Bullets/") + key, [key](GameObject& root) {
             BuildBullet<SonaBullet>(root, key)->Sona_Hit3 = Resources::Load("Effects/vuno2");
+        });
+    for (const char* key : {"Fiddlestick_Bullet0", "Fiddlestick_Bullet2"})
+        Resources::Register(std::string("Bullets/") + key, [key](GameObject& root) {
+            auto* bolt = BuildBullet<FiddlestickBullet>(root, key);
+            bolt->Fiddlestick_Vuno0 = Resources::Load("Effects/vuno1");
+            bolt->Fiddlestick_Hit21 = Resources::Load("Effects/vuno2006");
         });
     for (const char* key : {"Caitlin_Bullet0", "Caitlin_Bullet2", "Caitlin_Bullet3"})
         Resources::Register(std::string("Bullets/") + key, [key](GameObject& root) { BuildBullet<CaitlinBullet>(root, key); });

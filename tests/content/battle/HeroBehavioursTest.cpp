@@ -17,6 +17,8 @@
 #include "game/heroes/CaitlinBullet.h"
 #include "game/heroes/ClipLifetime.h"
 #include "game/heroes/Ezeal.h"
+#include "game/heroes/Fiddlestick.h"
+#include "game/heroes/FiddlestickBullet.h"
 #include "game/heroes/Garen.h"
 #include "game/heroes/EzealBullet.h"
 #include "game/heroes/Lucian.h"
@@ -109,6 +111,10 @@ TEST_F(HeroBehavioursTest, HeroAndTowerBodiesGetTheirClassesAndAsheHerArrows) {
     auto* amumu = Resources::Load("Heroes/1071")->Instantiate({})->GetComponent<Amumu>();
     ASSERT_NE(amumu, nullptr);
     EXPECT_FALSE(amumu->params().lowersCostOnDeath);
+    auto* fs = Resources::Load("Heroes/1091")->Instantiate({})->GetComponent<Fiddlestick>();
+    ASSERT_NE(fs, nullptr);
+    for (const Prefab* shot : {fs->Fiddlestick_Bullet0, fs->Fiddlestick_Bullet2})
+        EXPECT_NE(shot->Instantiate({})->GetComponent<FiddlestickBullet>(), nullptr);
     auto* mf = Resources::Load("Heroes/1051")->Instantiate({})->GetComponent<Missfortune>();
     ASSERT_NE(mf, nullptr);
     for (const Prefab* shot : {mf->Bullet_0, mf->Bullet_1, mf->Bullet_3})
