@@ -22,6 +22,9 @@
 #include "game/heroes/Fiddlestick.h"
 #include "game/heroes/FiddlestickBullet.h"
 #include "game/heroes/Freeze_Vuno.h"
+#include "game/heroes/Gangplank.h"
+#include "game/heroes/GangplankBullet.h"
+#include "game/heroes/Gangplank_Vuno.h"
 #include "game/heroes/Garen.h"
 #include "game/heroes/Ezeal.h"
 #include "game/heroes/EzealBullet.h"
@@ -70,6 +73,11 @@ void HeroBehaviours::AttachUnit(GameObject& root, const std::string& figureId) {
         ashe->Bullet_1 = Resources::Load(AsheBulletPath(1));
         ashe->Bullet_2 = Resources::Load(AsheBulletPath(2));
         ashe->Bullet_3 = Resources::Load(AsheBulletPath(3));
+    } else if (prefix == "104") {
+        auto* gp = root.AddComponent<Gangplank>();
+        gp->Bullet_0 = Resources::Load("Bullets/Gangplank_Bullet0");
+        gp->Bullet_1 = Resources::Load("Bullets/Gangplank_Bullet1");
+        gp->Bullet_3 = Resources::Load("Effects/Gangplank_Vuno");
     } else if (prefix == "105") {
         auto* mf = root.AddComponent<Missfortune>();
         mf->Bullet_0 = Resources::Load("Bullets/Missfortune_Bullet0");
@@ -185,6 +193,23 @@ void HeroBehaviours::RegisterTemplates() {
             bolt->Fiddlestick_Vuno0 = Resources::Load("Effects/vuno1");
             bolt->Fiddlestick_Hit21 = Resources::Load("Effects/vuno2006");
         });
+    for (const char* key : {"Gangplank_Bullet0", "Gangplank_Bullet1"})
+        Resources::Register(std::string("Bullets/") + key, [key](GameObject& root) {
+            auto* shot = BuildBullet<GangplankBullet>(root, key);
+            shot->Effect_Hit0 = Resources::Load("Effects/vuno0");
+            shot->Effect_Hit1 = Resources::Load("Effects/vuno3");
+        });
+    Resources::Register("Effects/Gangplank_Bomb", [](GameObject& root) {
+        root.AddComponent<SpriteRenderer>("Gangplank_Bomb")->size = {0.35f, 0.35f};
+    });
+    Resources::Register("Effects/Gangplank_Vuno", [](GameObject& root) {
+        root.AddComponent<BoxCollider2D>(Vec2{2.0f, 2.0f}, true);
+        // A standing field meets standing enemies only through a body of its own.
+        root.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+        auto* field = root.AddComponent<Gangplank_Vuno>();
+        field->Boom_Bullet = Resources::Load("Effects/Gangplank_Bomb");
+        field->Boom_Vuno = Resources::Load("Effects/vuno2007");
+    });
     for (const char* key : {"Caitlin_Bullet0", "Caitlin_Bullet2", "Caitlin_Bullet3"})
         Resources::Register(std::string("Bullets/") + key, [key](GameObject& root) { BuildBullet<CaitlinBullet>(root, key); });
 }

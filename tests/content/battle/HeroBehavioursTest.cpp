@@ -19,6 +19,9 @@
 #include "game/heroes/Ezeal.h"
 #include "game/heroes/Fiddlestick.h"
 #include "game/heroes/FiddlestickBullet.h"
+#include "game/heroes/Gangplank.h"
+#include "game/heroes/GangplankBullet.h"
+#include "game/heroes/Gangplank_Vuno.h"
 #include "game/heroes/Garen.h"
 #include "game/heroes/EzealBullet.h"
 #include "game/heroes/Lucian.h"
@@ -115,6 +118,12 @@ TEST_F(HeroBehavioursTest, HeroAndTowerBodiesGetTheirClassesAndAsheHerArrows) {
     ASSERT_NE(fs, nullptr);
     for (const Prefab* shot : {fs->Fiddlestick_Bullet0, fs->Fiddlestick_Bullet2})
         EXPECT_NE(shot->Instantiate({})->GetComponent<FiddlestickBullet>(), nullptr);
+    auto* gp = Resources::Load("Heroes/1041")->Instantiate({})->GetComponent<Gangplank>();
+    ASSERT_NE(gp, nullptr);
+    EXPECT_NE(gp->Bullet_0->Instantiate({})->GetComponent<GangplankBullet>(), nullptr);
+    auto* field = gp->Bullet_3->Instantiate({})->GetComponent<Gangplank_Vuno>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_NE(field->Boom_Bullet, nullptr);
     auto* mf = Resources::Load("Heroes/1051")->Instantiate({})->GetComponent<Missfortune>();
     ASSERT_NE(mf, nullptr);
     for (const Prefab* shot : {mf->Bullet_0, mf->Bullet_1, mf->Bullet_3})

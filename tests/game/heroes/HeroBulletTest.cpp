@@ -5,6 +5,7 @@
 #include "game/heroes/BrandBullet.h"
 #include "game/heroes/CaitlinBullet.h"
 #include "game/heroes/EzealBullet.h"
+#include "game/heroes/GangplankBullet.h"
 #include "game/heroes/LucianBullet.h"
 #include "game/heroes/MissfortuneBullet.h"
 #include "game/heroes/NamiBullet.h"
@@ -48,7 +49,7 @@ TEST_F(HeroBulletTest, ShotsStopAtTheFirstEnemyOrObstacleOrPierceByKindAndBranch
                          Case{"Brand", 3, false}, Case{"Caitlin", 0, false}, Case{"Caitlin", 3, false},
                          Case{"Caitlin", 2, true}, Case{"Ezeal", 0, false}, Case{"Ezeal", 3, true},
                          Case{"Missfortune", 3, false}, Case{"Nami", 0, false}, Case{"Nami", 3, true},
-                         Case{"Sona", 1, false}, Case{"Sona", 3, true}}) {
+                         Case{"Sona", 1, false}, Case{"Sona", 3, true}, Case{"Gangplank", 1, false}}) {
         SCOPED_TRACE(std::string(c.kind) + std::to_string(c.typeAtk));
         Target* obstacle = MakeTarget({1, 0, 0}, "Obtacle");
         Target* hero = MakeTarget({1.5f, 0, 0}, "Hero");
@@ -59,6 +60,7 @@ TEST_F(HeroBulletTest, ShotsStopAtTheFirstEnemyOrObstacleOrPierceByKindAndBranch
         if (kind == "Caitlin") Shoot<CaitlinBullet>(c.typeAtk);
         if (kind == "Ezeal") Shoot<EzealBullet>(c.typeAtk)->Ezeal_Vuno0 = Resources::Load("Test/Burst");
         if (kind == "Missfortune") Shoot<MissfortuneBullet>(c.typeAtk);
+        if (kind == "Gangplank") Shoot<GangplankBullet>(c.typeAtk)->Effect_Hit1 = Resources::Load("Test/Burst");
         if (kind == "Nami") Shoot<NamiBullet>(c.typeAtk)->Effect_Hit0 = Resources::Load("Test/Burst");
         if (kind == "Sona") Shoot<SonaBullet>(c.typeAtk)->Sona_Hit3 = Resources::Load("Test/Burst");
         RunFor(0.6f);
@@ -69,7 +71,7 @@ TEST_F(HeroBulletTest, ShotsStopAtTheFirstEnemyOrObstacleOrPierceByKindAndBranch
         // Brand's fireballs of the basic clips and Ezeal's bolts that stop leave a burst.
         // Nami's splash and Sona's marks sit on what they hit, one for each.
         const bool burst = (kind == "Brand" && c.typeAtk < 2) || (kind == "Ezeal" && c.typeAtk != 3) ||
-                           (kind == "Nami" && c.typeAtk == 0);
+                           (kind == "Nami" && c.typeAtk == 0) || kind == "Gangplank";
         const std::size_t bursts = kind == "Sona" && c.typeAtk == 3 ? 2u : burst ? 1u : 0u;
         EXPECT_EQ(Engine::FindGameObjectsWithTag("Burst").size(), bursts);
         RunFor(kind == "Sona" ? 3.0f : 0.6f);
