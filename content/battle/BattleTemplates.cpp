@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/battle/HeroBehaviours.h"
 #include "content/battle/EnemyBehaviours.h"
+#include "content/battle/HeroBehaviours.h"
 #include "content/figures/FigureFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -22,7 +22,7 @@
 namespace lw::content {
 namespace {
 
-constexpr int kLayerUI = 5, kLayerHero = 8, kLayerEnemy = 9, kLayerGoddess = 11, kLayerBullet = 12, kLayerObstacle = 14;
+constexpr int kLayerUI = 5, kLayerHero = 8, kLayerEnemy = 9, kLayerGoddess = 11, kLayerObstacle = 14;
 
 enum class UnitKind { Enemy, Hero, Obstacle };
 
@@ -178,12 +178,6 @@ void RegisterEffects() {
     RegisterSpriteTemplate("Skill/Skill_1", "fx_explosion", {1.6f, 1.6f}, 0);
     RegisterSpriteTemplate("Skill/Skill_2", "fx_fire", {1.6f, 1.6f}, 0);
     RegisterSpriteTemplate("Skill/Skill_3", "fx_freeze_patch", {1.6f, 1.6f}, 0);
-    for (const char* key : {"Bullet_Atk_Goddess"})
-        Resources::Register(std::string("Bullets/") + key, [key](GameObject& root) {
-            root.layer = kLayerBullet;
-            AddSprite(root, key, {0.4f, 0.4f});
-            root.AddComponent<BoxCollider2D>(Vec2{0.3f, 0.3f}, true);
-        });
 }
 
 }  // namespace
@@ -205,6 +199,7 @@ void BattleTemplates::Register() {
     RegisterUnits();
     RegisterHud();
     RegisterEffects();
+    HeroBehaviours::RegisterTemplates();
 }
 
 }  // namespace lw::content
