@@ -1,9 +1,12 @@
 #include "content/battle/HeroBehaviours.h"
 
+#include <cctype>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ClippedSprite.h"
+#include "engine/render/SpriteRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TouchItem.h"
 #include "content/figures/FigureFactory.h"
@@ -45,11 +48,21 @@ constexpr float kArrowSpeed = 6;
 
 std::string AsheBulletPath(int branch) { return "Bullets/Ashe_Bullet_" + std::to_string(branch); }
 
+// The painted look of a hero's shot ("Ezeal_Bullet3", "Ashe_Bullet_1"): the hero's own bolt, the
+// bigger one for the shots of the strongest attack where there is one.
+std::string ShotSprite(const std::string& key) {
+    std::string hero = key.substr(0, key.find('_'));
+    for (char& c : hero) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string name = "bullet_" + hero;
+    const bool strongest = !key.empty() && key.back() == '3';
+    return strongest && SpriteRegistry::Instance().IsPainted(name + "_big") ? name + "_big" : name;
+}
+
 // A hero projectile's body: a small trigger on a kinematic body that flies straight.
 template <typename T>
-T* BuildBullet(GameObject& root, const std::string& sprite) {
+T* BuildBullet(GameObject& root, const std::string& key) {
     root.layer = kLayerBullet;
-    root.AddComponent<SpriteRenderer>(sprite)->size = {0.5f, 0.2f};
+    root.AddComponent<SpriteRenderer>(ShotSprite(key))->size = {0.5f, 0.2f};
     root.AddComponent<BoxCollider2D>(Vec2{0.3f, 0.2f}, true);
     root.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
     auto* bullet = root.AddComponent<T>();
@@ -125,7 +138,7 @@ void HeroBehaviours::AttachUnit(GameObject& root, const std::string& figureId) {
     }
     GameObject* arrow = GameObject::Create("SelectArrow", &root);
     arrow->SetLocalPosition({0, 1.4f, -0.02f});
-    arrow->AddComponent<SpriteRenderer>("icon_arrow_up")->size = {0.3f, 0.3f};
+    arrow->AddComponent<SpriteRenderer>("lv_up")->size = {0.3f, 0.3f};
     arrow->SetActive(false);
 }
 
@@ -200,7 +213,7 @@ void HeroBehaviours::RegisterTemplates() {
             shot->Effect_Hit1 = Resources::Load("Effects/vuno3");
         });
     Resources::Register("Effects/Gangplank_Bomb", [](GameObject& root) {
-        root.AddComponent<SpriteRenderer>("Gangplank_Bomb")->size = {0.35f, 0.35f};
+        root.AddComponent<SpriteRenderer>("fx_bomb")->size = {0.35f, 0.35f};
     });
     Resources::Register("Effects/Gangplank_Vuno", [](GameObject& root) {
         root.AddComponent<BoxCollider2D>(Vec2{2.0f, 2.0f}, true);
