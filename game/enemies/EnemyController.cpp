@@ -1,6 +1,5 @@
 #include "game/enemies/EnemyController.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -11,10 +10,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/pool/PoolManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/DOTween.h"
-#include "game/battle/BattleEvents.h"
 #include "game/battle/GameController.h"
 #include "game/battle/GameResources.h"
 #include "game/battle/GameSpawner.h"
@@ -65,7 +62,7 @@ void EnemyController::Awake() {
 
 void EnemyController::OnEnable() {
     isDeath = false;
-    mAwarded = false;
+    NewLife();
     if (BoxCollider2D* box = mBox.get()) box->SetEnabled(true);
 }
 
@@ -247,22 +244,12 @@ void EnemyController::Die() {
     if (BoxCollider2D* box = mBox.get()) box->SetEnabled(false);
     SkeletonAnimation* anim = animator.get();
     if (anim && anim->CurrentAnimationName() != "die") anim->SetAnimation(0, "die", false);
-    if (mAwarded) return;
-    mAwarded = true;
-    BattleEvents::UnitDied.Raise(gameObject(), "enemy");
-    if (GameObject* controller = Engine::FindWithTag("_GameController"))
-        controller->SendMessage("CreateTextAwardPower", awardPower);
+    PayDeathAwardOnce(awardPower);
 }
 
 void EnemyController::DeathAndDestroy() {
     if (GameObject* effect = Effect_Freeze.get()) Engine::Destroy(effect);
-    GameObject* self = gameObject();
-    PoolManager::Pools("Spawn").Despawn(self);
-    auto& enemies = GameController::Enemies;
-    enemies.erase(std::remove_if(enemies.begin(), enemies.end(),
-                                 [self](const Ref<GameObject>& e) { return e.get() == self; }),
-                  enemies.end());
-    EnemyKilled.Raise(self);
+    LeaveBattle();
 }
 
 void EnemyController::OnTriggerEnter2D(Collider2D* other) {

@@ -98,8 +98,6 @@ private:
     void ChangeRow();
 
     Ref<BoxCollider2D> mBox;
-    // The award is paid once a life: a late hit before "die" completes runs the death again.
-    bool mAwarded = false;
     EventHandle mStateHandle = 0;
     EventHandle mAnimComplete = 0, mAnimEvent = 0;
 };

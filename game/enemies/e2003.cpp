@@ -1,7 +1,5 @@
 #include "game/enemies/e2003.h"
 
-#include <algorithm>
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -9,10 +7,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/pool/PoolManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/DOTween.h"
-#include "game/battle/BattleEvents.h"
 #include "game/battle/GameController.h"
 #include "game/battle/GameSpawner.h"
 #include "game/data/DataConnector.h"
@@ -61,7 +57,7 @@ void e2003::OnDestroy() {
 void e2003::OnEnable() {
     GetData();
     isDeath = false;
-    mAwarded = false;
+    NewLife();
     if (BoxCollider2D* box = mBox.get()) box->SetEnabled(true);
 }
 
@@ -146,23 +142,12 @@ void e2003::Die() {
     if (BoxCollider2D* box = mBox.get()) box->SetEnabled(false);
     SkeletonAnimation* anim = animator.get();
     if (anim && anim->CurrentAnimationName() != "die") anim->SetAnimation(0, "die", false);
-    // The award is paid once a life: a late hit before "die" completes runs the death again.
-    if (mAwarded) return;
-    mAwarded = true;
-    BattleEvents::UnitDied.Raise(gameObject(), "enemy");
-    if (GameObject* controller = Engine::FindWithTag("_GameController"))
-        controller->SendMessage("CreateTextAwardPower", awardPower);
+    PayDeathAwardOnce(awardPower);
 }
 
 void e2003::DeathAndDestroy() {
     if (GameObject* effect = mFreezeEffect.get()) Engine::Destroy(effect);
-    GameObject* self = gameObject();
-    PoolManager::Pools("Spawn").Despawn(self);
-    auto& enemies = GameController::Enemies;
-    enemies.erase(std::remove_if(enemies.begin(), enemies.end(),
-                                 [self](const Ref<GameObject>& e) { return e.get() == self; }),
-                  enemies.end());
-    EnemyKilled.Raise(self);
+    LeaveBattle();
 }
 
 Routine e2003::Freeze() {

@@ -74,7 +74,6 @@ private:
     // The copy of Effect_Freeze on it now: a freeze cut short by leaving the battle must not
     // come back with the unit from the pool.
     Ref<GameObject> mFreezeEffect;
-    bool mAwarded = false;
     EventHandle mAnimComplete = 0, mAnimEvent = 0;
 };
 
