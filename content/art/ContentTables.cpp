@@ -24,28 +24,13 @@ public:
     }
 
     std::string Text(const Json& obj, const char* key, const std::string& fallback, const std::string& where) const {
-        if (!obj.is_object() || !obj.contains(key)) return fallback;
-        if (!obj[key].is_string()) {
-            Problem(where + "." + key, "is not text");
-            return fallback;
-        }
-        return obj[key].get<std::string>();
+        return Field(obj, key, fallback, where, &Json::is_string, "is not text");
     }
     float Number(const Json& obj, const char* key, float fallback, const std::string& where) const {
-        if (!obj.is_object() || !obj.contains(key)) return fallback;
-        if (!obj[key].is_number()) {
-            Problem(where + "." + key, "is not a number");
-            return fallback;
-        }
-        return obj[key].get<float>();
+        return Field(obj, key, fallback, where, &Json::is_number, "is not a number");
     }
     bool Flag(const Json& obj, const char* key, bool fallback, const std::string& where) const {
-        if (!obj.is_object() || !obj.contains(key)) return fallback;
-        if (!obj[key].is_boolean()) {
-            Problem(where + "." + key, "is not true or false");
-            return fallback;
-        }
-        return obj[key].get<bool>();
+        return Field(obj, key, fallback, where, &Json::is_boolean, "is not true or false");
     }
     Color Colour(const Json& obj, const char* key, Color fallback, const std::string& where) const {
         if (!obj.is_object() || !obj.contains(key)) return fallback;
@@ -92,6 +77,19 @@ public:
     }
 
 private:
+    // A field of one JSON type: absent gives the fallback quietly, the wrong type gives it with
+    // a warning.
+    template <typename T, typename IsType>
+    T Field(const Json& obj, const char* key, T fallback, const std::string& where, IsType isType,
+            const char* problem) const {
+        if (!obj.is_object() || !obj.contains(key)) return fallback;
+        if (!(obj[key].*isType)()) {
+            Problem(where + "." + key, problem);
+            return fallback;
+        }
+        return obj[key].template get<T>();
+    }
+
     std::string mSource;
 };
 
