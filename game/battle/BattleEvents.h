@@ -27,6 +27,26 @@ public:
     static inline Event<int> PowerAwarded;
     /// The Goddess's HP as the HUD's heart display was given it.
     static inline Event<float> GoddessHpShown;
+
+    /// A hero or the tower was placed from hero-bar slot `slot` on tile (row, col) for `cost` power.
+    static inline Event<int /*slot*/, const std::string& /*unitId*/, int /*row*/, int /*col*/, int /*cost*/, GameObject*>
+        HeroPlaced;
+    /// A placed unit went up to `level`, paying `cost` power.
+    static inline Event<GameObject*, const std::string& /*unitId*/, int /*level*/, int /*cost*/> HeroUpgraded;
+    /// The player removed a placed unit from the level-up panel.
+    static inline Event<GameObject*> HeroRemoved;
+    /// Map skill 1, 2 or 3 was dropped on tile (row, col).
+    static inline Event<int /*skill*/, int /*row*/, int /*col*/> MapSkillUsed;
+    /// The full ultimate bar was tapped and the Goddess told to strike.
+    static inline Event<> UltimateFired;
+    /// A next-round timer icon appeared, starting from `seconds`.
+    static inline Event<int /*seconds*/> NextRoundTimerShown;
+    /// The next-round timer was tapped early; `award` is the seed's value.
+    static inline Event<int /*award*/> NextRoundTimerTapped;
+    /// An end or pause dialog opened: "win", "lose" or "pause".
+    static inline Event<const std::string& /*name*/> DialogOpened;
+    /// A won stage stored its star count (the best so far, after the win).
+    static inline Event<int /*land*/, int /*stage*/, int /*stars*/> StarsEarned;
 };
 
 }  // namespace lw

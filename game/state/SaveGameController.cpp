@@ -170,6 +170,7 @@ void SaveGameController::SaveGame() {
     SetIntJaggedArray2Dimensional(kSkillDetail, ToRows(GameStatic::mSkillDetail));
     SetIntJaggedArray2Dimensional(kStageStar, ToRows(GameStatic::mStageStar));
     mPrefs->Save();
+    Saved.Raise();
 }
 
 int SaveGameController::GetInt(std::string_view key, int defaultValue) const {

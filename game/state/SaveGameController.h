@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace lw {
 
@@ -40,6 +41,8 @@ public:
     void LoadGame();
     /// Writes every saved field, in one transaction.
     void SaveGame();
+    /// Raised after each SaveGame has written the store, for the event log and tests.
+    static inline Event<> Saved;
 
     /// The stored integer, or `defaultValue` when the key has none.
     int GetInt(std::string_view key, int defaultValue) const;
