@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/battle/BattleTemplates.h"
+#include "content/battle/SkillButtons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -123,6 +124,7 @@ void BuildGameScene(SceneBuild&) {
     bar->sortingLayerName = "UI";
     bar->clipRect = {0, -1, 1, 1};
     hud->clipBarUtilmate = bar;
+    SkillButtons::Build(*intro->Anchor_LowerRight);
 }
 
 }  // namespace
