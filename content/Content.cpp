@@ -2,7 +2,9 @@
 
 #include "content/art/RegisterSprites.h"
 #include "content/audio/GameSounds.h"
+#include "content/audio/SoundService.h"
 #include "content/battle/GameScene.h"
+#include "content/locale/TermTables.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "engine/audio/ClipBank.h"
 
@@ -10,7 +12,9 @@ namespace lw::content {
 
 void RegisterContent(bool prepareAudio) {
     RegisterSprites();
+    TermTables::LoadAll();
     GameSounds::Register();
+    SoundService::RegisterPlayers();
     if (prepareAudio) ClipBank::Prepare(GameSounds::StartupClips());
     RegisterBattleContent();
     RegisterShowcaseScene();
