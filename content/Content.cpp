@@ -5,6 +5,7 @@
 #include "content/audio/SoundService.h"
 #include "content/battle/GameScene.h"
 #include "content/locale/TermTables.h"
+#include "content/meta/SceneTranstionTemplate.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "engine/audio/ClipBank.h"
 
@@ -17,6 +18,7 @@ void RegisterContent(bool prepareAudio) {
     SoundService::RegisterPlayers();
     if (prepareAudio) ClipBank::Prepare(GameSounds::StartupClips());
     RegisterBattleContent();
+    RegisterSceneTranstion();
     RegisterShowcaseScene();
 }
 
