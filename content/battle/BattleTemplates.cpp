@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/battle/EnemyBehaviours.h"
+#include "content/battle/GoddessStrikes.h"
 #include "content/battle/HeroBehaviours.h"
 #include "content/figures/FigureFactory.h"
 #include "engine/core/GameObject.h"
@@ -200,6 +201,7 @@ void BattleTemplates::Register() {
     RegisterHud();
     RegisterEffects();
     HeroBehaviours::RegisterTemplates();
+    RegisterGoddessStrikes();
 }
 
 }  // namespace lw::content
