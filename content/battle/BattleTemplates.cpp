@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/battle/EnemyBehaviours.h"
+#include "content/battle/GoddessStrikes.h"
 #include "content/battle/HeroBehaviours.h"
 #include "content/battle/SkillEffects.h"
 #include "content/figures/FigureFactory.h"
@@ -199,6 +200,7 @@ void BattleTemplates::Register() {
     RegisterHud();
     RegisterEffects();
     HeroBehaviours::RegisterTemplates();
+    RegisterGoddessStrikes();
 }
 
 }  // namespace lw::content
