@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "content/audio/GameSounds.h"
 #include "content/battle/GameScene.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -49,6 +50,7 @@ protected:
         AppPaths::SetDataFolder(pattern);
         AppPaths::SetPackagedFolder(binary / "assets");
         content::RegisterBattleContent();
+        GameSounds::Register();  // the battle starts its land's music
     }
     void SetUp() override {
         Engine::Reset();
