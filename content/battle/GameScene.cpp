@@ -79,7 +79,8 @@ void BuildGameScene(SceneBuild&) {
     camera->tag = "MainCamera";
     auto* cam = camera->AddComponent<Camera>();
     cam->clearBackground = true;
-    camera->AddComponent<TouchCamera>();
+    // Shots and effects fly over units and tiles; a finger on one means the unit or tile below.
+    camera->AddComponent<TouchCamera>()->eventMask = LayerMask::AllLayers & ~LayerMask::GetMask({"Bullet"});
     const float halfW = Camera::kScreenWidth / 2 * cam->UnitsPerPixel(), halfH = cam->orthographicSize;
 
     auto* intro = camera->AddComponent<CameraController>();
