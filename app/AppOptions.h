@@ -10,17 +10,21 @@ namespace lw {
 struct AppOptions {
     bool headless = false;
     bool demo = false;
+    /// Windowed: draw on the CPU even where a GPU renderer exists.
+    bool softwareRenderer = false;
     std::string scene;            // start in this scene instead of the first one
     std::optional<double> maxTime;  // stop after this many seconds of game time
     std::string screenshot;       // write the last frame here as PNG
     std::string dataDir;          // overrides the per-user data folder
     std::optional<unsigned long long> seed;
     std::optional<std::string> language;  // "English" or "Vietnamese" for the whole run
-    // The headless battle runner: enter this land's stage directly and play it to its end.
+    // Enter this land's stage directly instead of starting at the first scene.
     std::optional<int> land;
     std::optional<int> stage;
     std::optional<std::vector<int>> heroes;  // hero indexes to take in; the saved pick when absent
     std::string events;                      // JSON-lines event log: a file, or "-" for stdout
+    std::string script;                      // scripted input, one "at SECONDS COMMAND ..." a line
+    std::string frameStats;                  // frame-time percentiles and peak memory written here
 };
 
 /// Runs the game (or the demo) and returns the process exit code.

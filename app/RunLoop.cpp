@@ -2,12 +2,24 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <thread>
 
+#include "app/BattleEntry.h"
+#include "app/EventLog.h"
+#include "app/FrameStats.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
 #include "content/Content.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
@@ -15,21 +27,32 @@
 #include "engine/render/RenderModule.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenModule.h"
+#include "game/state/GameManager.h"
 
 namespace lw {
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60;
+using WallClock = std::chrono::steady_clock;
 
 // Modules run in the order added: physics syncs before input picks, tweens and animation after
-// the routines, drawing last.
-RenderModule* AddModules(bool headless) {
+// the routines, drawing last. A headless run draws only when a picture of it is wanted.
+std::shared_ptr<RenderModule> AddModules(const AppOptions& options) {
     Engine::AddModule(std::make_shared<PhysicsModule>());
     Engine::AddModule(std::make_shared<InputModule>());
     Engine::AddModule(std::make_shared<TweenModule>());
     Engine::AddModule(std::make_shared<AnimModule>());
-    auto render = std::make_shared<RenderModule>(WindowOptions{.headless = headless});
+    if (options.headless && options.screenshot.empty()) return nullptr;
+    auto render = std::make_shared<RenderModule>(
+        WindowOptions{.headless = options.headless, .forceSoftware = options.softwareRenderer});
     Engine::AddModule(render);
-    return render.get();
+    return render;
+}
+
+void Shutdown() {
+    Engine::SendApplicationQuit();
+    Engine::Reset();
+    Engine::ClearModules();
+    AudioDevice::Close();
 }
 
 // Real seconds since the last call (the first call gives one 60 fps frame).
@@ -41,36 +64,146 @@ float RealDelta() {
     last = now;
     return dt;
 }
+
+// Holds a window to 60 frames a second where presenting does not wait for the display, so the
+// game does not spin a core for frames nobody sees. A late frame starts the count afresh rather
+// than hurrying the next ones.
+class FramePacer {
+public:
+    void Wait() {
+        const WallClock::time_point now = WallClock::now();
+        mNext = mNext == WallClock::time_point{} ? now + kPeriod : mNext + kPeriod;
+        if (mNext < now) mNext = now;
+        else std::this_thread::sleep_until(mNext);
+    }
+
+private:
+    static constexpr auto kPeriod = std::chrono::nanoseconds(16'666'667);
+    WallClock::time_point mNext{};
+};
+
+bool BattleInProgress(const std::string& sceneName) {
+    const GameState state = GameManager::Instance().gameState;
+    return sceneName == "game" && state != GameState::GameWiner && state != GameState::GameOver;
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
-    RenderModule* render = AddModules(options.headless);
+    // Everything that can be wrong with the command line is found before anything runs.
+    const bool battle = BattleEntry::Requested(options);
+    if (battle) {
+        if (const std::string why = BattleEntry::Check(options); !why.empty()) {
+            std::fprintf(stderr, "lanewatch: %s\n", why.c_str());
+            return 2;
+        }
+    }
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = Script::Load(options.script, error);
+        if (!script) {
+            std::fprintf(stderr, "lanewatch: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    std::ofstream eventsFile;
+    std::ostream* events = nullptr;
+    if (options.events == "-") {
+        events = &std::cout;
+    } else if (!options.events.empty()) {
+        eventsFile.open(options.events, std::ios::trunc);
+        if (!eventsFile) {
+            std::fprintf(stderr, "lanewatch: cannot write the events file %s\n", options.events.c_str());
+            return 2;
+        }
+        events = &eventsFile;
+    }
+
+    if (options.headless) Log::SetMinimumLevel(LogLevel::Warning);
+    const std::shared_ptr<RenderModule> render = AddModules(options);
     if (!options.headless) AudioDevice::Open();  // silent when there is no device
     content::RegisterContent(!options.headless && AudioDevice::IsOpen());
-
-    const std::string first = options.scene.empty() ? content::FirstScene() : options.scene;
-    if (!SceneManager::Has(first)) {
-        std::fprintf(stderr, "lanewatch: unknown scene '%s'\n", first.c_str());
-        return 2;
-    }
-    SceneManager::LoadScene(first);
-
-    for (;;) {
-        // Headless runs on an exact clock so a seed and a script always give the same game.
-        Engine::Tick(options.headless ? kHeadlessFrame : RealDelta());
-        if (Input::QuitRequested()) break;
-        if (options.maxTime && Time::time() >= *options.maxTime) break;
+    if (battle) {
+        BattleEntry::Enter(options);
+    } else {
+        const std::string first = options.scene.empty() ? content::FirstScene() : options.scene;
+        if (!SceneManager::Has(first)) {
+            std::fprintf(stderr, "lanewatch: unknown scene '%s'\n", first.c_str());
+            Shutdown();
+            return 2;
+        }
+        SceneManager::LoadScene(first);
     }
 
     int code = 0;
+    std::optional<EventLog> log;
+    log.emplace(events);
+    std::optional<ScriptRunner> runner;
+    if (script)
+        runner.emplace(std::move(*script), [&log](const ScriptCommand& c, const std::string& why) {
+            Log::Warn("script", "line " + std::to_string(c.line) + " " + Script::NameOf(c.kind) + ": " + why);
+            log->Missed(c.line, Script::NameOf(c.kind), why);
+        });
+
+    FrameStats stats;
+    FramePacer pacer;
+    const WallClock::time_point wallStart = WallClock::now();
+    std::string sceneName;
+    std::optional<double> sceneStart;  // unscaled time the first scene started at: the script's 0
+    for (;;) {
+        ScriptRunner::FrameRequests requests;
+        if (runner && sceneStart) requests = runner->BeforeFrame(Time::unscaledTime() - *sceneStart);
+        if (requests.quit) break;
+        // A headless run draws the frames it takes pictures of, and only those.
+        std::shared_ptr<RenderModule> camera = render;
+        if (!requests.screenshots.empty() && !camera) {
+            camera = std::make_shared<RenderModule>(WindowOptions{.headless = true});
+            Engine::AddModule(camera);
+        }
+
+        stats.FrameBegun();
+        // Headless runs on an exact clock so a seed and a script always give the same game.
+        Engine::Tick(options.headless ? kHeadlessFrame : RealDelta());
+        stats.FrameDone();
+
+        for (const std::string& path : requests.screenshots) {
+            if (!camera->SaveScreenshot(path)) {
+                std::fprintf(stderr, "lanewatch: could not write the screenshot %s\n", path.c_str());
+                code = 1;
+            }
+        }
+        if (camera != render) Engine::RemoveModule(camera.get());
+        if (Scene* scene = SceneManager::ActiveScene(); scene && scene->name() != sceneName) {
+            sceneName = scene->name();
+            log->SceneChanged(sceneName);
+            if (!sceneStart) sceneStart = Time::unscaledTime();
+        }
+        if (!options.headless) pacer.Wait();
+
+        if (Input::QuitRequested()) break;
+        if (options.maxTime && Time::time() >= *options.maxTime) break;
+        if (runner) {
+            if (runner->Done() && !BattleInProgress(sceneName)) break;
+        } else if (battle && options.headless && !BattleInProgress(sceneName)) {
+            break;
+        }
+    }
+    const double wallTime = std::chrono::duration<double>(WallClock::now() - wallStart).count();
+
     if (!options.screenshot.empty() && !(render && render->SaveScreenshot(options.screenshot))) {
         std::fprintf(stderr, "lanewatch: could not write the screenshot %s\n", options.screenshot.c_str());
         code = 1;
     }
-    Engine::SendApplicationQuit();
-    Engine::Reset();
-    Engine::ClearModules();
-    AudioDevice::Close();
+    log->WriteSummary(wallTime);
+    if (!options.frameStats.empty() && !stats.Write(options.frameStats)) {
+        std::fprintf(stderr, "lanewatch: could not write the frame statistics %s\n", options.frameStats.c_str());
+        code = 1;
+    }
+    // What quitting saves is not part of the run's log, which ends with its summary.
+    runner.reset();
+    log.reset();
+    Shutdown();
     return code;
 }
 

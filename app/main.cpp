@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "app/AppOptions.h"
-#include "app/BattleRunner.h"
 
 int main(int argc, char** argv) {
     lw::AppOptions options;
@@ -23,12 +22,15 @@ int main(int argc, char** argv) {
     auto* languageOpt = cli.add_option("--language", language, "Play in this language for the whole run")
                             ->check(CLI::IsMember({"English", "Vietnamese"}));
     int land = 0, stage = 0;
-    auto* landOpt = cli.add_option("--land", land, "Battle runner: land 1-5 of the stage to play");
-    auto* stageOpt = cli.add_option("--stage", stage, "Battle runner: stage 1-10 of that land");
+    auto* landOpt = cli.add_option("--land", land, "Enter the battle of a stage directly: its land 1-5");
+    auto* stageOpt = cli.add_option("--stage", stage, "... and its stage 1-10");
     std::vector<int> heroes;
-    auto* heroesOpt = cli.add_option("--heroes", heroes, "Battle runner: hero indexes 0-11 to take in, e.g. 0,3,5")
+    auto* heroesOpt = cli.add_option("--heroes", heroes, "Hero indexes 0-11 to take into that battle, e.g. 0,3,5")
                           ->delimiter(',');
-    cli.add_option("--events", options.events, "Battle runner: write what happens as JSON lines to FILE, or - for stdout");
+    cli.add_option("--events", options.events, "Write what happens as JSON lines to FILE, or - for stdout");
+    cli.add_option("--script", options.script, "Play the input script FILE (see docs/automation.md)");
+    cli.add_option("--frame-stats", options.frameStats, "Write frame-time percentiles and peak memory to FILE");
+    cli.add_flag("--software", options.softwareRenderer, "Windowed: draw on the CPU even where a GPU renderer exists");
 
     try {
         cli.parse(argc, argv);
@@ -44,6 +46,5 @@ int main(int argc, char** argv) {
     if (*landOpt) options.land = land;
     if (*stageOpt) options.stage = stage;
     if (*heroesOpt) options.heroes = heroes;
-    if (options.land || options.stage) return lw::RunBattle(options);
     return lw::RunApp(options);
 }

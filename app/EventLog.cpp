@@ -1,0 +1,168 @@
+#include "app/EventLog.h"
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+#include "game/battle/BattleEvents.h"
+#include "game/battle/GameController.h"
+#include "game/state/GameEventManager.h"
+#include "game/state/GameManager.h"
+#include "game/state/GameStatic.h"
+#include "game/state/SaveGameController.h"
+
+namespace lw {
+namespace {
+
+const char* StateName(GameState state) {
+    switch (state) {
+        case GameState::NullState: return "NullState";
+        case GameState::Tutorial: return "Tutorial";
+        case GameState::GamePlay: return "GamePlay";
+        case GameState::GameOver: return "GameOver";
+        case GameState::GameWiner: return "GameWiner";
+    }
+    return "?";
+}
+
+GameController* Controller() {
+    GameObject* obj = Engine::FindWithTag("_GameController");
+    return obj ? obj->GetComponent<GameController>() : nullptr;
+}
+
+}  // namespace
+
+struct EventLog::Hooks {
+    explicit Hooks(std::ostream* out) : out(out) {}
+    ~Hooks() {
+        for (auto& unsubscribe : unsubscribers) unsubscribe();
+    }
+
+    template <typename... A>
+    void Listen(Event<A...>& event, typename Event<A...>::Handler handler) {
+        const EventHandle handle = event.Subscribe(std::move(handler));
+        unsubscribers.push_back([&event, handle] { event.Unsubscribe(handle); });
+    }
+
+    void Write(const std::string& event, nlohmann::json fields = nlohmann::json::object()) {
+        if (!out) return;
+        nlohmann::json line{{"t", Time::time()}, {"event", event}};
+        line.update(fields);
+        *out << line.dump() << '\n';
+    }
+
+    // Each spawn is a new life of a pooled object, so it gets a new number.
+    int Spawned(const GameObject* obj, const std::string& unit) {
+        objects[obj] = {++next, unit};
+        return next;
+    }
+    // The number and unit of an object's current life; one never seen spawning gets a number
+    // now, and the unit given here when there is one.
+    std::pair<int, std::string> Known(const GameObject* obj, const std::string& unit = {}) {
+        auto it = objects.find(obj);
+        if (it == objects.end()) it = objects.emplace(obj, Life{++next, unit}).first;
+        return {it->second.number, it->second.unit};
+    }
+
+    struct Life {
+        int number;
+        std::string unit;
+    };
+    std::ostream* out;
+    std::unordered_map<const GameObject*, Life> objects;
+    int next = 0;
+    int roundsStarted = 0;
+    int enemiesKilled = 0;
+    std::optional<int> stars;  // of the battle in progress, once its win stored them
+    std::vector<std::function<void()>> unsubscribers;
+};
+
+EventLog::EventLog(std::ostream* out) : mHooks(std::make_unique<Hooks>(out)) {
+    Hooks& h = *mHooks;
+    GameManager& gm = GameManager::Instance();
+    h.Listen(BattleEvents::RoundStarted, [&h](int index, bool boss) {
+        ++h.roundsStarted;
+        h.Write("round", {{"index", index}, {"boss", boss}});
+    });
+    h.Listen(BattleEvents::UnitSpawned,
+             [&h](GameObject* obj, const std::string& unit, const std::string& resource, int lane) {
+                 const int number = h.Spawned(obj, unit);
+                 h.Write("spawn", {{"obj", number}, {"unit", unit}, {"resource", resource}, {"lane", lane}});
+             });
+    h.Listen(BattleEvents::DamageTaken, [&h](GameObject* obj, float amount, int type, float hp) {
+        const auto [number, unit] = h.Known(obj);
+        h.Write("damage", {{"obj", number}, {"unit", unit}, {"amount", amount}, {"type", type}, {"hp", hp}});
+    });
+    h.Listen(BattleEvents::UnitDied, [&h](GameObject* obj, const std::string& kind) {
+        if (kind == "enemy") ++h.enemiesKilled;
+        const auto [number, unit] = h.Known(obj);
+        h.Write("death", {{"obj", number}, {"unit", unit}, {"kind", kind}});
+    });
+    h.Listen(BattleEvents::PowerAwarded, [&h](int amount) { h.Write("award", {{"amount", amount}}); });
+    h.Listen(BattleEvents::GoddessHpShown, [&h](float hp) { h.Write("goddess", {{"hp", hp}}); });
+
+    h.Listen(BattleEvents::HeroPlaced,
+             [&h](int slot, const std::string& unit, int row, int col, int cost, GameObject* obj) {
+                 const int number = h.Known(obj, unit).first;
+                 h.Write("placed",
+                         {{"slot", slot}, {"unit", unit}, {"row", row}, {"col", col}, {"cost", cost}, {"obj", number}});
+             });
+    h.Listen(BattleEvents::HeroUpgraded, [&h](GameObject* obj, const std::string& unit, int level, int cost) {
+        h.Write("upgraded", {{"obj", h.Known(obj, unit).first}, {"unit", unit}, {"level", level}, {"cost", cost}});
+    });
+    h.Listen(BattleEvents::HeroRemoved, [&h](GameObject* obj) { h.Write("removed", {{"obj", h.Known(obj).first}}); });
+    h.Listen(BattleEvents::MapSkillUsed,
+             [&h](int skill, int row, int col) { h.Write("skill", {{"skill", skill}, {"row", row}, {"col", col}}); });
+    h.Listen(BattleEvents::UltimateFired, [&h] { h.Write("ultimate"); });
+    h.Listen(BattleEvents::NextRoundTimerShown, [&h](int seconds) { h.Write("timer", {{"seconds", seconds}}); });
+    h.Listen(BattleEvents::NextRoundTimerTapped, [&h](int award) { h.Write("timerTap", {{"award", award}}); });
+    h.Listen(BattleEvents::DialogOpened, [&h](const std::string& name) { h.Write("dialog", {{"name", name}}); });
+    h.Listen(BattleEvents::StarsEarned, [&h](int land, int stage, int stars) {
+        h.stars = stars;
+        h.Write("stars", {{"land", land}, {"stage", stage}, {"stars", stars}});
+    });
+    h.Listen(SaveGameController::Saved, [&h] { h.Write("saved"); });
+    h.Listen(GameEventManager::GoldChangedHandler, [&h] { h.Write("gold", {{"value", GameStatic::TotalGold()}}); });
+    h.Listen(GameEventManager::TalentChangedHandler,
+             [&h] { h.Write("talent", {{"value", GameStatic::TotalTalent()}}); });
+    h.Listen(GameEventManager::PowerChangedHandler, [&h] { h.Write("power", {{"value", GameStatic::GamePower()}}); });
+    h.Listen(gm.OnStateChange, [&h, &gm] { h.Write("state", {{"state", StateName(gm.gameState)}}); });
+}
+
+EventLog::~EventLog() = default;
+
+void EventLog::SceneChanged(const std::string& name) {
+    if (name == "game") mHooks->stars.reset();
+    mHooks->Write("scene", {{"name", name}});
+}
+
+void EventLog::Missed(int line, const std::string& command, const std::string& why) {
+    mHooks->Write("missed", {{"line", line}, {"command", command}, {"why", why}});
+}
+
+void EventLog::WriteSummary(double wallTime) {
+    Hooks& h = *mHooks;
+    if (!h.out) return;
+    const GameManager& gm = GameManager::Instance();
+    const GameController* game = Controller();
+    const char* result = gm.gameState == GameState::GameWiner ? "win" : gm.gameState == GameState::GameOver ? "lose" : "none";
+    nlohmann::json summary{{"event", "summary"},
+                           {"result", result},
+                           {"gameTime", Time::time()},
+                           {"wallTime", wallTime},
+                           {"goddessHp", game ? game->mGoddessHp : 0.0f},
+                           {"power", GameStatic::GamePower()},
+                           {"roundsStarted", h.roundsStarted},
+                           {"enemiesKilled", h.enemiesKilled}};
+    if (gm.gameState == GameState::GameWiner && h.stars) summary["stars"] = *h.stars;
+    *h.out << summary.dump() << '\n' << std::flush;
+}
+
+}  // namespace lw
