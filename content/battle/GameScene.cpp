@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/audio/SoundService.h"
 #include "content/battle/BattleTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -70,6 +71,7 @@ GridMap* BuildGrid(int land) {
 }
 
 void BuildGameScene(SceneBuild&) {
+    SoundService::AddTo();
     const int land = GameStatic::mLandSelected >= 1 && GameStatic::mLandSelected <= 5 ? GameStatic::mLandSelected : 1;
 
     GameObject* camera = GameObject::Create("Main Camera");
