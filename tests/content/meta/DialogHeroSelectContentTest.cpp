@@ -13,12 +13,17 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/TouchItem.h"
 #include "game/battle/GameSpawner.h"
 #include "game/battle/GridMap.h"
 #include "game/data/DataConnector.h"
@@ -45,6 +50,7 @@ protected:
         content::RegisterBattleContent();
         content::RegisterDialogHeroSelect();
         if (!Engine::FindModule<PhysicsModule>()) Engine::AddModule(std::make_shared<PhysicsModule>());
+        if (!Engine::FindModule<InputModule>()) Engine::AddModule(std::make_shared<InputModule>());
     }
     void SetUp() override {
         ArtTest::SetUp();
@@ -59,6 +65,7 @@ protected:
     void TearDown() override {
         GameStatic::ResetToInitial();
         Localization::Reset();
+        Input::Reset();
         ArtTest::TearDown();
     }
 
@@ -79,6 +86,14 @@ protected:
             if (!piece.empty()) out.push_back(piece);
         return out;
     }
+    /// A tap on the dialog's point (x, y), as the camera at the origin shows it.
+    static void Tap(Vec2 at) {
+        const Vec2 screen{640 + 100 * at.x, 360 - 100 * at.y};
+        Input::InjectPointerDown(screen);
+        Frames(1);
+        Input::InjectPointerUp(screen);
+        Frames(1);
+    }
     void Picture(const std::string& name) {
         const std::filesystem::path file = PictureFolder() / name;
         EXPECT_TRUE(render->SaveScreenshot(file.string())) << file;
@@ -90,9 +105,15 @@ protected:
 
 TEST_F(DialogHeroSelectContentTest, TheMapOpensOneDialogInFrontOfItWithTheStageAsTitle) {
     OpenDisplay({0, 0, 0, 1});
+    GameStatic::mHeroesUnlock.fill(1);
+    GameStatic::mHeroesPicked = {0, 3, 6, 7, 9, 11};
     DialogHeroSelect* select = Open(2, 7);
     ASSERT_NE(select, nullptr);
     Frames(2);
+    std::vector<std::string> unpainted;
+    for (SpriteRenderer* r : select->gameObject()->GetComponentsInChildren<SpriteRenderer>())
+        if (!SpriteRegistry::Instance().IsPainted(r->spriteName())) unpainted.push_back(r->gameObject()->name + ": " + r->spriteName());
+    EXPECT_TRUE(unpainted.empty()) << ::testing::PrintToString(unpainted);
     std::vector<DialogHeroSelect*> dialogs;
     for (const auto& root : SceneManager::ActiveScene()->roots())
         for (auto* d : root->GetComponentsInChildren<DialogHeroSelect>()) dialogs.push_back(d);
@@ -136,6 +157,37 @@ TEST_F(DialogHeroSelectContentTest, EveryStagePreviewsItsUnitsStandingStillAtHal
         }
     }
     EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(DialogHeroSelectContentTest, TheFingerSwitchesTabsPicksHeroesAndTurnsPages) {
+    OpenDisplay({0, 0, 0, 1});
+    // A stage button of the map, beside where the dialog opens.
+    GameObject* stage = GameObject::Create("stage");
+    stage->SetPosition({6.2f, 0, 0});
+    stage->AddComponent<SpriteRenderer>("map_stage")->size = {1.1f, 0.96f};
+    stage->AddComponent<BoxCollider2D>(Vec2{1.1f, 0.96f});
+    int stageTaps = 0;
+    stage->AddComponent<TouchItem>()->OnClick.Subscribe([&](TouchItem&) { ++stageTaps; });
+    GameStatic::mHeroesUnlock.fill(1);
+    DialogHeroSelect* select = Open(1, 1);
+    ASSERT_NE(select, nullptr);
+    Frames(2);
+    Tap({-3.95f, -2.45f});  // the tab switch
+    EXPECT_TRUE(select->isSwitch);
+    Frames(2);
+    Tap({0.9f, 0.6f});  // the third box of the first page
+    EXPECT_EQ(GameStatic::mHeroesPicked, std::vector<int>{2});
+    Tap({4.42f, 0.55f});  // next page, over the edge of the page beyond the window
+    EXPECT_EQ(select->mLayoutIndex, 1);
+    Frames(60);
+    EXPECT_EQ(select->scroll->snappedUILayoutItemIndex, 1);
+    Tap({-0.9f, 0.6f});  // the second box of the second page
+    EXPECT_EQ(GameStatic::mHeroesPicked, (std::vector<int>{2, 5}));
+    Tap({-2.3f, -2.45f});  // the first slot
+    EXPECT_EQ(GameStatic::mHeroesPicked, std::vector<int>{5});
+    Tap({6.2f, 0});  // beside the dialog: the map behind does not hear it
+    EXPECT_EQ(stageTaps, 0);
+    EXPECT_EQ(GameStatic::mHeroesPicked, std::vector<int>{5});
 }
 
 TEST_F(DialogHeroSelectContentTest, BothTabsAsThePlayerSeesThem) {
