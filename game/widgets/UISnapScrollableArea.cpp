@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"

@@ -13,6 +13,9 @@
 // grid centred on the child; its target offset brings the cell's left or top edge, centre, or
 // right or bottom edge to the same place of the window (snapAnchor).
 //
+// Items beside the window are not hidden by the list itself: a ClipRegion over the window keeps
+// them out of sight and out of reach.
+//
 // Motion runs in Update on real time (unscaled delta), so lists move while the game is paused by
 // the tutorial. Touches arrive through the background item's events during the input step.
 
