@@ -4,6 +4,7 @@
 
 #include "content/audio/SoundService.h"
 #include "content/battle/BattleTemplates.h"
+#include "content/battle/SkillButtons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -78,7 +79,8 @@ void BuildGameScene(SceneBuild&) {
     camera->tag = "MainCamera";
     auto* cam = camera->AddComponent<Camera>();
     cam->clearBackground = true;
-    camera->AddComponent<TouchCamera>();
+    // Shots and effects fly over units and tiles; a finger on one means the unit or tile below.
+    camera->AddComponent<TouchCamera>()->eventMask = LayerMask::AllLayers & ~LayerMask::GetMask({"Bullet"});
     const float halfW = Camera::kScreenWidth / 2 * cam->UnitsPerPixel(), halfH = cam->orthographicSize;
 
     auto* intro = camera->AddComponent<CameraController>();
@@ -125,6 +127,7 @@ void BuildGameScene(SceneBuild&) {
     bar->sortingLayerName = "UI";
     bar->clipRect = {0, -1, 1, 1};
     hud->clipBarUtilmate = bar;
+    SkillButtons::Build(*intro->Anchor_LowerRight);
 }
 
 }  // namespace
