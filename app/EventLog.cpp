@@ -80,7 +80,10 @@ struct EventLog::Hooks {
     int next = 0;
     int roundsStarted = 0;
     int enemiesKilled = 0;
-    std::optional<int> stars;  // of the battle in progress, once its win stored them
+    // Of the battle in progress: how it ended first (its stage timer runs on after a win and may
+    // still set GameOver), and the stars its win stored.
+    std::optional<GameState> result;
+    std::optional<int> stars;
     std::vector<std::function<void()>> unsubscribers;
 };
 
@@ -133,13 +136,21 @@ EventLog::EventLog(std::ostream* out) : mHooks(std::make_unique<Hooks>(out)) {
     h.Listen(GameEventManager::TalentChangedHandler,
              [&h] { h.Write("talent", {{"value", GameStatic::TotalTalent()}}); });
     h.Listen(GameEventManager::PowerChangedHandler, [&h] { h.Write("power", {{"value", GameStatic::GamePower()}}); });
-    h.Listen(gm.OnStateChange, [&h, &gm] { h.Write("state", {{"state", StateName(gm.gameState)}}); });
+    h.Listen(gm.OnStateChange, [&h, &gm] {
+        if (gm.gameState == GameState::NullState) h.result.reset();
+        const bool over = gm.gameState == GameState::GameWiner || gm.gameState == GameState::GameOver;
+        if (over && !h.result) h.result = gm.gameState;
+        h.Write("state", {{"state", StateName(gm.gameState)}});
+    });
 }
 
 EventLog::~EventLog() = default;
 
 void EventLog::SceneChanged(const std::string& name) {
-    if (name == "game") mHooks->stars.reset();
+    if (name == "game") {
+        mHooks->result.reset();
+        mHooks->stars.reset();
+    }
     mHooks->Write("scene", {{"name", name}});
 }
 
@@ -150,9 +161,9 @@ void EventLog::Missed(int line, const std::string& command, const std::string& w
 void EventLog::WriteSummary(double wallTime) {
     Hooks& h = *mHooks;
     if (!h.out) return;
-    const GameManager& gm = GameManager::Instance();
     const GameController* game = Controller();
-    const char* result = gm.gameState == GameState::GameWiner ? "win" : gm.gameState == GameState::GameOver ? "lose" : "none";
+    const bool won = h.result == GameState::GameWiner;
+    const char* result = won ? "win" : h.result == GameState::GameOver ? "lose" : "none";
     nlohmann::json summary{{"event", "summary"},
                            {"result", result},
                            {"gameTime", Time::time()},
@@ -161,7 +172,7 @@ void EventLog::WriteSummary(double wallTime) {
                            {"power", GameStatic::GamePower()},
                            {"roundsStarted", h.roundsStarted},
                            {"enemiesKilled", h.enemiesKilled}};
-    if (gm.gameState == GameState::GameWiner && h.stars) summary["stars"] = *h.stars;
+    if (won && h.stars) summary["stars"] = *h.stars;
     *h.out << summary.dump() << '\n' << std::flush;
 }
 

@@ -149,6 +149,7 @@ int RunGame(const AppOptions& options) {
     FrameStats stats;
     FramePacer pacer;
     const WallClock::time_point wallStart = WallClock::now();
+    const Scene* activeScene = SceneManager::ActiveScene();
     std::string sceneName;
     std::optional<double> sceneStart;  // unscaled time the first scene started at: the script's 0
     for (;;) {
@@ -174,8 +175,11 @@ int RunGame(const AppOptions& options) {
             }
         }
         if (camera != render) Engine::RemoveModule(camera.get());
-        if (Scene* scene = SceneManager::ActiveScene(); scene && scene->name() != sceneName) {
-            sceneName = scene->name();
+        // A scene that loads again (a restarted battle) is a new scene too: a new Scene object,
+        // made while the one it replaces still stood, so never at the same address.
+        if (Scene* scene = SceneManager::ActiveScene(); scene != activeScene) {
+            activeScene = scene;
+            sceneName = scene ? scene->name() : std::string();
             log->SceneChanged(sceneName);
             if (!sceneStart) sceneStart = Time::unscaledTime();
         }
