@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/battle/EnemyBehaviours.h"
+#include "content/battle/HeroBarTemplates.h"
 #include "content/battle/HeroBehaviours.h"
 #include "content/figures/FigureFactory.h"
 #include "engine/core/GameObject.h"
@@ -160,12 +161,7 @@ void RegisterHud() {
         AddSprite(root, "icon_seed", {0.5f, 0.5f}, "UI_1");
         root.AddComponent<UI_PowerSeed>();
     });
-    for (const std::string& id : GameStatic::mHeroesId) {
-        RegisterSpriteTemplate("UI/Icon_Hero/icon_" + id, "icon_" + id, {0.9f, 0.9f}, kLayerUI, "UI_0");
-        RegisterSpriteTemplate("UI/Icon_Hero/icon_" + id + "_lock", "icon_" + id + "_gray", {0.9f, 0.9f}, kLayerUI, "UI_0");
-    }
-    RegisterSpriteTemplate("UI/Icon_Hero/icon_1011", "icon_1011", {0.9f, 0.9f}, kLayerUI, "UI_0");
-    RegisterSpriteTemplate("UI/Icon_Hero/icon_1011_lock", "icon_1011_gray", {0.9f, 0.9f}, kLayerUI, "UI_0");
+    HeroBarTemplates::Register();
     RegisterDialog("UI/Dialog_PauseGame", "ribbon_title");
     RegisterDialog("UI/Dialog_GameWin", "ribbon_win");
     RegisterDialog("UI/Dialog_GameLose", "ribbon_lose");

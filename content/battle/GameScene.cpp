@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/battle/BattleTemplates.h"
+#include "content/battle/HeroBarTemplates.h"
+#include "content/battle/LevelUpPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -18,6 +20,7 @@
 #include "game/battle/Tile.h"
 #include "game/battle_ui/UIController.h"
 #include "game/state/GameStatic.h"
+#include "game/widgets/Dropzone.h"
 
 namespace lw::content {
 namespace {
@@ -63,6 +66,7 @@ GridMap* BuildGrid(int land) {
             tile->AddComponent<BoxCollider2D>(Vec2{1.0f, 0.9f});
             tile->AddComponent<TouchItem>();
             tile->AddComponent<Tile>();
+            tile->AddComponent<Dropzone>();
             grid->gridMap[static_cast<std::size_t>(r)].tileMap.push_back(tile);
         }
     }
@@ -91,6 +95,8 @@ void BuildGameScene(SceneBuild&) {
     GameObject* middleRight = Anchor("Anchor_MiddleRight", camera, halfW, 0);
 
     GridMap* grid = BuildGrid(land);
+    HeroBarTemplates::BuildPlacementMarkers();
+    LevelUpPanel::Build();
 
     GameObject* controller = GameObject::Create("GameController");
     controller->tag = "_GameController";

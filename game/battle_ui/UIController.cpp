@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/DOTween.h"
@@ -12,6 +14,7 @@
 #include "game/battle/GameResources.h"
 #include "game/battle/GameSpawner.h"
 #include "game/battle_ui/TutController.h"
+#include "game/battle_ui/UI_Icon_Hero.h"
 #include "game/battle_ui/UI_PowerSeed.h"
 #include "game/data/NumberText.h"
 #include "game/enemies/Utility.h"
@@ -29,7 +32,7 @@ void Write(const Ref<TextMesh>& mesh, std::string text) {
     }
 }
 
-const Prefab* UiTemplate(const char* key) { return GameResources::Get(GameResources::Instance().UI, key); }
+const Prefab* UiTemplate(const std::string& key) { return GameResources::Get(GameResources::Instance().UI, key); }
 
 }  // namespace
 
@@ -132,6 +135,35 @@ void UIController::InvokeWarningUtilmate() {
     if (!bar) return;
     tw = DOColor(ColorTarget{bar, [bar] { return bar->color; }, [bar](Color c) { bar->color = c; }}, {1, 0, 0, 1}, 1.0f);
     tw->SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart);
+}
+
+void UIController::UIInstantiate() {
+    if (!scrGameController) return;
+    const std::string& mode = scrGameController->currentGameLevel.modeId;
+    if (mode != "0" && mode != "1" && mode != "2" && mode != "3" && mode != "4") return;
+    const auto icon = [this](const std::string& key, int slot, const std::string& id) {
+        GameObject* obj = GameSpawner::Instance().Spawner(UiTemplate(key), {static_cast<float>(slot) + 0.5f, 0.5f, 0},
+                                                          Anchor_LowerLeft.get());
+        if (!obj) return;
+        // Scripted input finds the slots by these names.
+        obj->name = "Icon_Hero_" + std::to_string(slot);
+        if (auto* ui = obj->GetComponent<UI_Icon_Hero>()) {
+            ui->_index = slot;
+            ui->Id = id;
+        }
+    };
+    icon(mode == "1" ? "icon_1011_lock" : "icon_1011", 0, "1011");
+    const std::vector<int>& picked = GameStatic::mHeroesPicked;
+    for (std::size_t i = 0; i < picked.size(); ++i) {
+        const int hero = picked[i];
+        if (hero == -1) continue;
+        if (i + 1 >= GameStatic::mCostPower.size() || hero < 0 || hero >= static_cast<int>(GameStatic::mHeroesId.size())) {
+            Log::Error("UIController", "pick " + std::to_string(i) + " (hero " + std::to_string(hero) + ") has no place on the hero bar");
+            continue;
+        }
+        const std::string& id = GameStatic::mHeroesId[static_cast<std::size_t>(hero)];
+        icon("icon_" + id + (mode == "2" ? "_lock" : ""), static_cast<int>(i) + 1, id);
+    }
 }
 
 GameObject* UIController::CreateUITimeNextRound() {

@@ -54,6 +54,10 @@ public:
     /// Adds ultimate points, capped at 100; a full bar flashes until used.
     void UpdateClipBarUtilmate(int value);
     void InvokeWarningUtilmate();
+    /// The hero bar along the bottom left, laid out by the stage's modeId: the energy tower, then
+    /// the picked heroes in pick order ("Icon_Hero_0" .. "Icon_Hero_6"); "1" locks the tower,
+    /// "2" the heroes; a mode other than "0" .. "4" builds no bar.
+    void UIInstantiate();
     /// A new next-round timer icon under the right anchor.
     GameObject* CreateUITimeNextRound();
     /// Create the end dialogs, each at most once.

@@ -354,12 +354,14 @@ void Hero::HeroPickedHandler(GameObject* panel) {
 
 void Hero::UpgradeLevel() {
     if (isDeath || GameStatic::GamePower() < nextCostPower || mCurrentLevel > 3) return;
+    const int paid = nextCostPower;
     ++mCurrentLevel;
     SetSkin(animator.get(), mCurrentLevel);
     LevelUp();
     GameStatic::SetGamePower(GameStatic::GamePower() - nextCostPower);
     GetData();
     OnUpgraded();
+    BattleEvents::HeroUpgraded.Raise(gameObject(), mParams.prefix + std::to_string(mCurrentLevel), mCurrentLevel, paid);
 }
 
 void Hero::LevelUp() {
