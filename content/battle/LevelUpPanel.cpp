@@ -69,13 +69,15 @@ GameObject* LevelUpPanel::Build() {
     fill->sortingOrder = 1;
     levelUp->clipHealth = fill;
 
-    // Beside the unit: upgrade on the left with its price beneath, remove on the right.
-    GameObject* up = Button("UI_Up", *panel, {-0.8f, -0.1f, 0}, "lv_up", 0.66f);
+    // Beside the unit: upgrade on the left with its price beneath, remove on the right. They
+    // keep clear of the unit's own body and of most of its neighbours' (1.05 away), so a tap
+    // meant for the next unit lands on that unit.
+    GameObject* up = Button("UI_Up", *panel, {-0.66f, -0.05f, 0}, "lv_up", 0.56f);
     levelUp->UI_Up = up->GetComponent<SpriteRenderer>();
-    GameObject* price = Part("Price", *panel, {-0.8f, -0.57f, -0.01f});
+    GameObject* price = Part("Price", *panel, {-0.66f, -0.47f, -0.01f});
     Picture(*Part("Seed", *price, {-0.3f, 0, 0}), "icon_power", {0.26f, 0.26f}, "UI_1", 1);
     levelUp->textPowerRequire = Label(*Part("textPowerRequire", *price, {0.1f, 0, 0}), 22, {1, 1, 1, 1});
-    levelUp->UI_Destroy = Button("UI_Destroy", *panel, {0.8f, -0.1f, 0}, "btn_remove", 0.58f);
+    levelUp->UI_Destroy = Button("UI_Destroy", *panel, {0.66f, -0.05f, 0}, "btn_remove", 0.5f);
     return panel;
 }
 

@@ -2,6 +2,7 @@
 #include "game/battle/Drag_Icon_Hero.h"
 
 #include "game/battle/Tile.h"
+#include "game/battle_ui/TutController.h"
 #include "tests/game/battle/HeroBarFixture.h"
 
 namespace lw::test {
@@ -122,6 +123,21 @@ TEST_F(PlacementTest, AtTheGoddessTutorialStepNoIconCanBePlacedEvenOneDraggedBef
     GameStatic::tutIndex = 23;  // the next step lets the bar work again
     DropOnTile(1, 1, 1);
     EXPECT_TRUE(TileOf(1, 1)->isTaken);
+}
+
+TEST_F(PlacementTest, APlacementEndsTheTutorialsPlacementStepOnly) {
+    StartStage("0", "", 300);
+    auto* tut = GameObject::Create("Tutorial")->AddComponent<TutController>();
+    int ends = 0;
+    tut->OnTutorialEnd.Subscribe([&ends] { ++ends; });
+    GameStatic::tutIndex = 5;
+    DragIcon(1, {{-6.2f, 0.5f}});  // let go off the grid: nothing placed, the step goes on
+    EXPECT_EQ(ends, 0);
+    DropOnTile(1, 2, 4);
+    EXPECT_EQ(ends, 1);
+    GameStatic::tutIndex = 6;
+    DropOnTile(0, 3, 4);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(PlacementTest, WithoutThePowerTheDragShowsNothingPlacesNothingAndTheIconGoesHome) {

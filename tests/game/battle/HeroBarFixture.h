@@ -100,6 +100,9 @@ protected:
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 13; ++c) {
                 GameObject* tile = grid->TileAt(r, c);
+                // As in the battle scene: depth follows the row, the units on it stand in front.
+                const Vec3 at = tile->localPosition();
+                tile->SetLocalPosition({at.x, at.y, at.y});
                 tile->tag = "Tile";
                 tile->layer = 10;
                 tile->AddComponent<BoxCollider2D>(Vec2{1.0f, 0.9f});
