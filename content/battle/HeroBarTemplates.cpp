@@ -41,7 +41,7 @@ UI_Icon_Hero* BuildCard(GameObject& root, const std::string& sprite) {
     price->bold = true;
     price->outlineWidth = 2;
     price->sortingLayerName = "UI_0";
-    price->sortingOrder = 1;
+    price->sortingOrder = 2;
     auto* icon = root.AddComponent<UI_Icon_Hero>();
     icon->UI_Icon = picture;
     icon->TxtCost = price;
@@ -54,7 +54,7 @@ void BuildIcon(GameObject& root, const std::string& unitId) {
     BuildUnitFigure(*image, unitId);
     if (auto* look = image->GetComponent<Renderer2D>()) {
         look->sortingLayerName = "UI_1";
-        look->color = {1, 1, 1, 0.8f};
+        look->color = {1, 1, 1, 0.85f};
     }
     image->SetActive(false);
     Child("Hit", root, {})->AddComponent<BoxCollider2D>(Vec2{kCard, kCard});
@@ -73,7 +73,7 @@ void BuildLockedIcon(GameObject& root, const std::string& unitId) {
     auto* lock = Child("Lock", root, {0, 0.08f, -0.02f})->AddComponent<SpriteRenderer>("icon_lock");
     lock->size = {0.45f, 0.45f};
     lock->sortingLayerName = "UI_0";
-    lock->sortingOrder = 2;
+    lock->sortingOrder = 3;
 }
 
 void RegisterIcons(const std::string& unitId) {
@@ -88,9 +88,10 @@ GameObject* Marker(const char* tag, const char* sprite) {
     marker->SetPosition(Drag_Icon_Hero::kHidden);
     auto* look = marker->AddComponent<SpriteRenderer>(sprite);
     look->size = {1.0f, 0.9f};
-    // Over the tiles, under the units: a red marker rings the unit already standing there.
-    look->sortingLayerName = "BG";
-    look->sortingOrder = 3;
+    // Over the dragged card's picture (under its price and the unit's image), so the tile's verdict
+    // shows through the card that covers the tile; a red one tints the unit already standing there.
+    look->sortingLayerName = "UI_0";
+    look->sortingOrder = 1;
     return marker;
 }
 
