@@ -2,7 +2,10 @@
 
 #include "content/art/RegisterSprites.h"
 #include "content/audio/GameSounds.h"
+#include "content/audio/SoundService.h"
 #include "content/battle/GameScene.h"
+#include "content/locale/TermTables.h"
+#include "content/meta/SceneTranstionTemplate.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "engine/audio/ClipBank.h"
 
@@ -10,9 +13,12 @@ namespace lw::content {
 
 void RegisterContent(bool prepareAudio) {
     RegisterSprites();
+    TermTables::LoadAll();
     GameSounds::Register();
+    SoundService::RegisterPlayers();
     if (prepareAudio) ClipBank::Prepare(GameSounds::StartupClips());
     RegisterBattleContent();
+    RegisterSceneTranstion();
     RegisterShowcaseScene();
 }
 

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "content/battle/EnemyBehaviours.h"
+#include "content/battle/GoddessStrikes.h"
 #include "content/battle/HeroBarTemplates.h"
 #include "content/battle/HeroBehaviours.h"
+#include "content/battle/SkillEffects.h"
 #include "content/figures/FigureFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -171,9 +173,7 @@ void RegisterHud() {
 void RegisterEffects() {
     EnemyBehaviours::RegisterTemplates();
     RegisterSpriteTemplate("Effect/Effect_LevelUp", "fx_levelup", {1.2f, 1.2f}, 0);
-    RegisterSpriteTemplate("Skill/Skill_1", "fx_explosion", {1.6f, 1.6f}, 0);
-    RegisterSpriteTemplate("Skill/Skill_2", "fx_fire", {1.6f, 1.6f}, 0);
-    RegisterSpriteTemplate("Skill/Skill_3", "fx_freeze_patch", {1.6f, 1.6f}, 0);
+    SkillEffects::Register();
 }
 
 }  // namespace
@@ -196,6 +196,7 @@ void BattleTemplates::Register() {
     RegisterHud();
     RegisterEffects();
     HeroBehaviours::RegisterTemplates();
+    RegisterGoddessStrikes();
 }
 
 }  // namespace lw::content

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "content/audio/SoundService.h"
 #include "content/battle/BattleTemplates.h"
 #include "content/battle/HeroBarTemplates.h"
 #include "content/battle/LevelUpPanel.h"
+#include "content/battle/SkillButtons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -74,13 +76,15 @@ GridMap* BuildGrid(int land) {
 }
 
 void BuildGameScene(SceneBuild&) {
+    SoundService::AddTo();
     const int land = GameStatic::mLandSelected >= 1 && GameStatic::mLandSelected <= 5 ? GameStatic::mLandSelected : 1;
 
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
     auto* cam = camera->AddComponent<Camera>();
     cam->clearBackground = true;
-    camera->AddComponent<TouchCamera>();
+    // Shots and effects fly over units and tiles; a finger on one means the unit or tile below.
+    camera->AddComponent<TouchCamera>()->eventMask = LayerMask::AllLayers & ~LayerMask::GetMask({"Bullet"});
     const float halfW = Camera::kScreenWidth / 2 * cam->UnitsPerPixel(), halfH = cam->orthographicSize;
 
     auto* intro = camera->AddComponent<CameraController>();
@@ -129,6 +133,7 @@ void BuildGameScene(SceneBuild&) {
     bar->sortingLayerName = "UI";
     bar->clipRect = {0, -1, 1, 1};
     hud->clipBarUtilmate = bar;
+    SkillButtons::Build(*intro->Anchor_LowerRight);
 }
 
 }  // namespace

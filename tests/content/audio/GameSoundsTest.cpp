@@ -93,8 +93,10 @@ TEST_F(GameSoundsTest, EveryClipHasItsLengthAndIsNotSilent) {
 }
 
 TEST_F(GameSoundsTest, EffectsAreTheSameOnEveryRun) {
-    for (const auto& name : GameSounds::StartupClips())
-        if (name != "clipHomePage") EXPECT_EQ(Render(name), Render(name)) << name;
+    for (const auto& name : GameSounds::StartupClips()) {
+        if (name == "clipHomePage") continue;
+        EXPECT_EQ(Render(name), Render(name)) << name;
+    }
     EXPECT_EQ(Render("clipGame_4"), Render("clipGame_4"));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "content/audio/GameSounds.h"
 #include "content/battle/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -33,6 +34,7 @@ protected:
         AppPaths::SetDataFolder(pattern);
         AppPaths::SetPackagedFolder(binary / "assets");
         content::RegisterBattleContent();
+        GameSounds::Register();  // the battle starts its land's music
         if (!Engine::FindModule<TweenModule>()) Engine::AddModule(std::make_shared<TweenModule>());
     }
     void SetUp() override {

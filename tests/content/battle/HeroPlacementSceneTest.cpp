@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/audio/GameSounds.h"
 #include "content/battle/GameScene.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -48,6 +49,7 @@ protected:
         AppPaths::SetDataFolder(pattern);
         AppPaths::SetPackagedFolder(binary / "assets");
         content::RegisterBattleContent();
+        GameSounds::Register();  // the battle starts its land's music
     }
     void SetUp() override {
         ArtTest::SetUp();
@@ -223,8 +225,8 @@ TEST_F(HeroPlacementSceneTest, EveryUnitOfTheBarAnswersTapsAndEveryIconDragsItsU
     SceneManager::LoadScene("game");
     Tick();
     for (const char* tag : {"UI_LevelUp", "Tile_Green", "Tile_Red"}) {
+        ASSERT_EQ(Engine::FindGameObjectsWithTag(tag).size(), 1u) << tag;
         GameObject* obj = Engine::FindWithTag(tag);
-        ASSERT_NE(obj, nullptr) << tag;
         EXPECT_EQ(obj->position(), Drag_Icon_Hero::kHidden) << tag;
         painted(*obj, tag);
     }
