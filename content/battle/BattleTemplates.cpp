@@ -109,7 +109,7 @@ void RegisterBackground(int index) {
         // The field's picture spans x -8..8 around the world origin; the pan lines its left edge
         // up with the screen's.
         AddSprite(root, key, {16, 7.2f}, "BG");
-        GameObject* strip = GameObject::Create("Foreground", &root);
+        GameObject* strip = GameObject::Create("fg", &root);
         strip->SetLocalPosition({0, -3.15f, 0});
         AddSprite(*strip, key + "_fg", {16, 0.9f}, "BG")->sortingOrder = 1;
         GameObject::Create("bg-anchor-left", &root)->SetLocalPosition({-8, 0, 0});

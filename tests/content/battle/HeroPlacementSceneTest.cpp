@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/audio/GameSounds.h"
+#include "content/audio/SoundService.h"
 #include "content/battle/GameScene.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -50,6 +51,7 @@ protected:
         AppPaths::SetPackagedFolder(binary / "assets");
         content::RegisterBattleContent();
         GameSounds::Register();  // the battle starts its land's music
+        SoundService::RegisterPlayers();  // and the upgrade plays its sound
     }
     void SetUp() override {
         ArtTest::SetUp();
