@@ -98,6 +98,7 @@ void UIDragItemCustom::Update() {
     // The touch item stopped hearing the finger (a handler hid it) and missed its release.
     if (_pointerPressed && !TouchManager::PointerHeld()) ButtonRelease();
     if (isBtnActive) {
+        // A running drag: the object follows the finger, then its handler hears of the frame.
         gameObject()->SetPosition(CalculateNewPos());
         if (IOnDragHandler* handler = _onDragHandler.get()) handler->OnDrag(*this);
     }
