@@ -166,8 +166,15 @@ TEST_F(HeroPlacementSceneTest, AHeroDraggedFromTheBarIsPlacedThenTappedUpgradedA
     EXPECT_EQ(ashe->FindChild("Price")->GetComponent<TextMesh>()->text(), "60");
     EXPECT_EQ(green->position(), Drag_Icon_Hero::kHidden);
 
-    // The tower right beside her.
-    DragTo(tower, 2, 4);
+    // The tower: over her tile the red marker shows; it goes right beside her.
+    DragTo(tower, 2, 3);
+    EXPECT_EQ(Engine::FindWithTag("Tile_Red")->position().xy(), TileAt(2, 3).xy());
+    EXPECT_EQ(green->position(), Drag_Icon_Hero::kHidden);
+    Picture("placement_taken.png");
+    for (int i = 1; i <= 3; ++i) {
+        Input::InjectPointerMove(FingerOver(2, 3) + (FingerOver(2, 4) - FingerOver(2, 3)) * (static_cast<float>(i) / 3));
+        Tick();
+    }
     Release(2, 4);
     GameObject* crystal = TileOf(2, 4)->Hero.get();
     ASSERT_NE(crystal, nullptr);
