@@ -24,16 +24,6 @@ void Park(const Ref<GameObject>& marker, Vec3 at) {
     if (GameObject* m = marker.get()) m->SetPosition(at);
 }
 
-// Row and column of a tile object in the current grid, (-1, -1) when it is not one of its tiles.
-std::pair<int, int> CellOf(const GameObject* tile) {
-    if (const GridMap* grid = GridMap::Instance())
-        for (std::size_t r = 0; r < grid->gridMap.size(); ++r) {
-            const auto& row = grid->gridMap[r].tileMap;
-            for (std::size_t c = 0; c < row.size(); ++c)
-                if (row[c].get() == tile) return {static_cast<int>(r), static_cast<int>(c)};
-        }
-    return {-1, -1};
-}
 
 }  // namespace
 
@@ -125,7 +115,7 @@ void Drag_Icon_Hero::OnEndDragSucceeded(UIDragItemCustom& draggedItemHandler) {
     tile->isTaken = true;
     price += 10;
     GameStatic::SetGamePower(GameStatic::GamePower());
-    const auto [row, column] = CellOf(tileObj);
+    const auto [row, column] = GridMap::Instance() ? GridMap::Instance()->CellOf(tileObj) : std::pair{-1, -1};
     BattleEvents::HeroPlaced.Raise(Index, Id, row, column, paid, unit);
     if (GameStatic::tutIndex == kTutorialPlacementStep) TutController::SetTutorialEnd();
 }
