@@ -4,6 +4,7 @@
 
 #include "content/audio/SoundService.h"
 #include "content/battle/BattleTemplates.h"
+#include "content/battle/HudButtons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -125,6 +126,7 @@ void BuildGameScene(SceneBuild&) {
     bar->sortingLayerName = "UI";
     bar->clipRect = {0, -1, 1, 1};
     hud->clipBarUtilmate = bar;
+    HudButtons::Build(*hud, *intro);
 }
 
 }  // namespace
