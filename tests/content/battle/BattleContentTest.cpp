@@ -9,6 +9,7 @@
 #include "content/Content.h"
 #include "content/audio/GameSounds.h"
 #include "content/battle/GameScene.h"
+#include "content/locale/TermTables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -35,6 +36,7 @@ protected:
         AppPaths::SetPackagedFolder(binary / "assets");
         content::RegisterBattleContent();
         GameSounds::Register();  // the battle starts its land's music
+        content::TermTables::LoadAll();  // and names the stage in the player's language
         if (!Engine::FindModule<TweenModule>()) Engine::AddModule(std::make_shared<TweenModule>());
     }
     void SetUp() override {
