@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Localization.h"
+#include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle_ui/DialogGameLose.h"
 #include "game/battle_ui/DialogGameWin.h"
@@ -18,6 +19,8 @@ namespace {
 // Draw order inside the sorting layer "UI": above every HUD piece, so that a dialog covers the
 // HUD's buttons as well as the field.
 constexpr int kDim = 40, kPanel = 41, kRibbon = 42, kContent = 43, kButton = 44;
+// The back key opens a pause dialog over a win or lose dialog too; it then lies wholly on top.
+constexpr int kPauseAbove = 10;
 constexpr Vec2 kButtonSize{1.8f, 0.9f};
 constexpr Color kBonusGreen{0.55f, 0.95f, 0.45f, 1};
 
@@ -127,6 +130,7 @@ void BuildPause(GameObject& root) {
     dialog->txtMusicOnOff = music->FindChild("Label")->GetComponent<TextMesh>();
     Button(root, "btnRestart", "btn_restart", {-1.4f, -0.9f}, "OnClickRestart", Localization::Get("pause_restart"));
     Button(root, "btnExit", "btn_map", {1.4f, -0.9f}, "OnClickExit", Localization::Get("pause_exit"));
+    for (Renderer2D* r : root.GetComponentsInChildren<Renderer2D>()) r->sortingOrder += kPauseAbove;
 }
 
 }  // namespace

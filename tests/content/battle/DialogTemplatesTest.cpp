@@ -166,6 +166,18 @@ TEST_F(DialogTemplatesTest, AWinDuringTheTutorialStillTakesTapsOnItsButtonsAndNo
     const int gold = GameStatic::TotalGold();
     Tap("btnAdsX2");  // no video service: nothing more is paid
     EXPECT_EQ(GameStatic::TotalGold(), gold);
+
+    // The back key still pauses, and the pause dialog lies wholly over the win dialog.
+    Input::InjectKey(SDL_SCANCODE_ESCAPE);
+    Engine::Tick(kFrame);
+    ASSERT_EQ(PauseDialogs(), 1);
+    const PickResult under = TouchPicker::Pick(ScreenOf(*Engine::Find("btnFinish")));
+    ASSERT_TRUE(under);
+    EXPECT_EQ(under.object()->name, "Dim");
+    EXPECT_NE(under.object()->parent()->GetComponent<DialogPause>(), nullptr);
+    Tap("btnResume");
+    EXPECT_EQ(PauseDialogs(), 0);
+
     Tap("btnFinish");
     EXPECT_NE(Engine::Find("SceneTranstion"), nullptr);
 }
