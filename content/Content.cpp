@@ -5,6 +5,7 @@
 #include "content/audio/SoundService.h"
 #include "content/battle/GameScene.h"
 #include "content/locale/TermTables.h"
+#include "content/meta/DialogHeroSelectTemplate.h"
 #include "content/meta/SceneTranstionTemplate.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "engine/audio/ClipBank.h"
@@ -19,6 +20,7 @@ void RegisterContent(bool prepareAudio) {
     if (prepareAudio) ClipBank::Prepare(GameSounds::StartupClips());
     RegisterBattleContent();
     RegisterSceneTranstion();
+    RegisterDialogHeroSelect();
     RegisterShowcaseScene();
 }
 

@@ -4,7 +4,9 @@
 
 #include "content/battle/DialogTemplates.h"
 #include "content/battle/EnemyBehaviours.h"
+#include "content/battle/GoddessStrikes.h"
 #include "content/battle/HeroBehaviours.h"
+#include "content/battle/SkillEffects.h"
 #include "content/figures/FigureFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -95,7 +97,7 @@ void RegisterBackground(int index) {
         // The field's picture spans x -8..8 around the world origin; the pan lines its left edge
         // up with the screen's.
         AddSprite(root, key, {16, 7.2f}, "BG");
-        GameObject* strip = GameObject::Create("Foreground", &root);
+        GameObject* strip = GameObject::Create("fg", &root);
         strip->SetLocalPosition({0, -3.15f, 0});
         AddSprite(*strip, key + "_fg", {16, 0.9f}, "BG")->sortingOrder = 1;
         GameObject::Create("bg-anchor-left", &root)->SetLocalPosition({-8, 0, 0});
@@ -162,9 +164,7 @@ void RegisterHud() {
 void RegisterEffects() {
     EnemyBehaviours::RegisterTemplates();
     RegisterSpriteTemplate("Effect/Effect_LevelUp", "fx_levelup", {1.2f, 1.2f}, 0);
-    RegisterSpriteTemplate("Skill/Skill_1", "fx_explosion", {1.6f, 1.6f}, 0);
-    RegisterSpriteTemplate("Skill/Skill_2", "fx_fire", {1.6f, 1.6f}, 0);
-    RegisterSpriteTemplate("Skill/Skill_3", "fx_freeze_patch", {1.6f, 1.6f}, 0);
+    SkillEffects::Register();
 }
 
 }  // namespace
@@ -187,6 +187,7 @@ void BattleTemplates::Register() {
     RegisterHud();
     RegisterEffects();
     HeroBehaviours::RegisterTemplates();
+    RegisterGoddessStrikes();
 }
 
 }  // namespace lw::content

@@ -5,6 +5,7 @@
 #include "content/audio/SoundService.h"
 #include "content/battle/BattleTemplates.h"
 #include "content/battle/HudButtons.h"
+#include "content/battle/SkillButtons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -79,7 +80,8 @@ void BuildGameScene(SceneBuild&) {
     camera->tag = "MainCamera";
     auto* cam = camera->AddComponent<Camera>();
     cam->clearBackground = true;
-    camera->AddComponent<TouchCamera>();
+    // Shots and effects fly over units and tiles; a finger on one means the unit or tile below.
+    camera->AddComponent<TouchCamera>()->eventMask = LayerMask::AllLayers & ~LayerMask::GetMask({"Bullet"});
     const float halfW = Camera::kScreenWidth / 2 * cam->UnitsPerPixel(), halfH = cam->orthographicSize;
 
     auto* intro = camera->AddComponent<CameraController>();
@@ -127,6 +129,7 @@ void BuildGameScene(SceneBuild&) {
     bar->clipRect = {0, -1, 1, 1};
     hud->clipBarUtilmate = bar;
     HudButtons::Build(*hud, *intro);
+    SkillButtons::Build(*intro->Anchor_LowerRight);
 }
 
 }  // namespace

@@ -163,7 +163,10 @@ void HeroBehaviours::RegisterTemplates() {
         root.AddComponent<SpriteRenderer>("Bullet_Atk_Goddess")->size = {0.4f, 0.4f};
         root.AddComponent<Bullet_Atk_Goddess>();
     });
+    // The patch and the bomb field sit on the bullet layer: the lane probes of heroes and
+    // enemies look past them instead of stopping at them as at a target.
     Resources::Register("Effects/Freeze_Vuno", [](GameObject& root) {
+        root.layer = kLayerBullet;
         BuildUnitFigure(root, "vuno3");
         root.AddComponent<BoxCollider2D>(Vec2{0.8f, 0.5f}, true);
         // A standing patch meets standing enemies only through a body of its own.
@@ -216,6 +219,7 @@ void HeroBehaviours::RegisterTemplates() {
         root.AddComponent<SpriteRenderer>("fx_bomb")->size = {0.35f, 0.35f};
     });
     Resources::Register("Effects/Gangplank_Vuno", [](GameObject& root) {
+        root.layer = kLayerBullet;
         root.AddComponent<BoxCollider2D>(Vec2{2.0f, 2.0f}, true);
         // A standing field meets standing enemies only through a body of its own.
         root.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);

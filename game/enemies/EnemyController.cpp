@@ -73,7 +73,7 @@ void EnemyController::Start() {
         // The death cry starts with the clip, whatever ended the life.
         mAnimStart = anim->state().Start.Subscribe([this](AnimationState& s, int) {
             if (s.CurrentAnimationName(0) != "die") return;
-            if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioDie);
+            SoundController::Play(&SoundController::audioDie);
         });
         mAnimComplete = anim->state().Complete.Subscribe([this](AnimationState& s, int, int) { OnAnimationComplete(s); });
         mAnimEvent = anim->state().Event.Subscribe(

@@ -104,6 +104,10 @@ GameObject* SoundController::SpawnPlayer(const std::string& audio) {
 
 void SoundController::PlayAudio(const std::string& audio) { SpawnPlayer(audio); }
 
+void SoundController::Play(std::string SoundController::*audio) {
+    if (SoundController* sound = Instance()) sound->PlayAudio(sound->*audio);
+}
+
 void SoundController::PlayAudio(const std::string& audio, float volume) {
     if (GameObject* player = SpawnPlayer(audio))
         if (auto* sound = player->GetComponent<SoundPlayer>()) sound->SetVolume(volume);

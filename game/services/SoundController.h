@@ -56,6 +56,11 @@ public:
     const std::string& AttackSound(int heroIndex) const;
     const std::string& SelectSound(int heroIndex) const;
 
+    /// Plays the effect `audio` of the live service; nothing when there is none (tests without
+    /// sound) or the music switch is off. Battle code names the field:
+    /// SoundController::Play(&SoundController::audioHitIce).
+    static void Play(std::string SoundController::*audio);
+
     /// The template path of the one-shot player named `name`.
     static std::string Player(const std::string& name) { return "Sounds/" + name; }
 
