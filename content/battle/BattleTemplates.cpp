@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/battle/DialogTemplates.h"
 #include "content/battle/EnemyBehaviours.h"
 #include "content/battle/GoddessStrikes.h"
 #include "content/battle/HeroBarTemplates.h"
@@ -91,18 +92,6 @@ void RegisterSpriteTemplate(const std::string& path, const std::string& sprite, 
     });
 }
 
-void RegisterDialog(const std::string& path, const std::string& ribbon) {
-    Resources::Register(path, [ribbon](GameObject& root) {
-        root.layer = kLayerUI;
-        AddSprite(root, "panel_dialog", {6, 4}, "UI_0");
-        if (!ribbon.empty()) {
-            GameObject* title = GameObject::Create("Ribbon", &root);
-            title->SetLocalPosition({0, 1.9f, -0.1f});
-            AddSprite(*title, ribbon, {4, 1}, "UI_1");
-        }
-    });
-}
-
 void RegisterBackground(int index) {
     const std::string key = "bg_" + std::to_string(index);
     Resources::Register("UI/bg/" + key, [key](GameObject& root) {
@@ -164,9 +153,7 @@ void RegisterHud() {
         root.AddComponent<UI_PowerSeed>();
     });
     HeroBarTemplates::Register();
-    RegisterDialog("UI/Dialog_PauseGame", "ribbon_title");
-    RegisterDialog("UI/Dialog_GameWin", "ribbon_win");
-    RegisterDialog("UI/Dialog_GameLose", "ribbon_lose");
+    DialogTemplates::Register();
     for (int i = 1; i <= 10; ++i) RegisterBackground(i);
 }
 

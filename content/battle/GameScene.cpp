@@ -6,6 +6,7 @@
 #include "content/battle/BattleTemplates.h"
 #include "content/battle/HeroBarTemplates.h"
 #include "content/battle/LevelUpPanel.h"
+#include "content/battle/HudButtons.h"
 #include "content/battle/SkillButtons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -133,6 +134,7 @@ void BuildGameScene(SceneBuild&) {
     bar->sortingLayerName = "UI";
     bar->clipRect = {0, -1, 1, 1};
     hud->clipBarUtilmate = bar;
+    HudButtons::Build(*hud, *intro);
     SkillButtons::Build(*intro->Anchor_LowerRight);
 }
 

@@ -6,9 +6,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/Platform.h"
 #include "engine/pool/PoolManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/DOTween.h"
+#include "engine/ui/TouchItem.h"
 #include "game/battle/BattleEvents.h"
 #include "game/battle/GameController.h"
 #include "game/battle/GameResources.h"
@@ -18,6 +23,8 @@
 #include "game/battle_ui/UI_PowerSeed.h"
 #include "game/data/NumberText.h"
 #include "game/enemies/Utility.h"
+#include "game/meta/SceneTranstion.h"
+#include "game/services/SoundController.h"
 #include "game/state/GameEventManager.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameStatic.h"
@@ -38,6 +45,10 @@ const Prefab* UiTemplate(const std::string& key) { return GameResources::Get(Gam
 
 UIController::UIController() : GM(GameManager::Instance()) {
     OnMessage("CreateTextAwardPower", &UIController::CreateTextAwardPower);
+    OnMessage("OnClickUtilmate", &UIController::OnClickUtilmate);
+    OnMessage("OnClickPause", &UIController::OnClickPause);
+    OnMessage("OnClickX2Speed", &UIController::OnClickX2Speed);
+    OnMessage("OnClickBack", &UIController::OnClickBack);
 }
 
 void UIController::Start() {
@@ -50,6 +61,33 @@ void UIController::Start() {
     SetTextEnergy();
     SetTextTimes();
     SetTextWaves();
+    const int land = GameStatic::mLandSelected, stage = GameStatic::mStageSelected;
+    Write(txtNameStage, Localization::Get("tus_stage") + " " + std::to_string(land) + "-" + std::to_string(stage));
+    if (GameObject* hint = _textTut.get()) {
+        const std::string text = HintText(land, stage, Platform::SystemLanguage());
+        if (auto* mesh = hint->GetComponentInChildren<TextMesh>()) {
+            mesh->SetText(text);
+            mesh->Commit();
+        }
+        hint->SetActive(!text.empty());
+    }
+}
+
+std::string UIController::HintText(int land, int stage, const std::string& language) {
+    const bool vietnamese = language == "Vietnamese";
+    if (land == 1 && stage == 7)
+        // The Vietnamese line reads "thiên thần" (angel) as two words; no control character goes
+        // into the text, where the font would draw it as a box.
+        return vietnamese ? "Xây tháp năng lượng, ấn vào thiên thần để tăng năng lượng. Sau khi năng lượng đầy, ấn vào "
+                            "để sử dụng tuyệt chiêu"
+                          : "Touch on the angel to fill skill mana. Then touch on skill button, use skill to destroy enemies!";
+    if (land == 2 && stage == 5)
+        return vietnamese ? "Xây thật nhiều tháp năng lượng để nâng cấp tướng và giành chiến thắng"
+                          : "Build more energy tower, upgrade your heroes to victory!";
+    if (land == 3 && stage == 3)
+        return vietnamese ? "Bảo vệ các tháp năng lượng, nâng cấp tướng để giành chiến thắng!"
+                          : "Protect your energy towers, upgrade your heroes to victory!";
+    return {};
 }
 
 void UIController::OnEnable() {
@@ -60,6 +98,13 @@ void UIController::OnEnable() {
 void UIController::OnDisable() {
     GameEventManager::PowerChangedHandler.Unsubscribe(mPowerChanged);
     mPowerChanged = 0;
+}
+
+void UIController::Update() {
+    // One pause dialog per key: pressing again while it is open does not stack another.
+    if (!Input::BackPressed() || DialogPause) return;
+    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    DialogPause = OpenPauseDialog();
 }
 
 void UIController::SetTextEnergy() { Write(txtEnergy, std::to_string(GameStatic::GamePower())); }
@@ -166,6 +211,20 @@ void UIController::UIInstantiate() {
     }
 }
 
+void UIController::OnClickUtilmate() {
+    if (!scrGameController || scrGameController->mGoddessPoint < 100) return;
+    if (GameStatic::tutIndex == 23) TutController::SetTutorialEnd();
+    scrGameController->mGoddessPoint = 0;
+    UpdateClipBarUtilmate(0);
+    if (GameObject* goddess = scrGameController->currentGoddess.get()) goddess->SendMessage("Attack");
+    BattleEvents::UltimateFired.Raise();
+    if (tw) {
+        tw->Kill();
+        tw.reset();
+    }
+    if (ClippedSprite* bar = clipBarUtilmate.get()) bar->color = {1, 1, 1, 1};
+}
+
 GameObject* UIController::CreateUITimeNextRound() {
     GameObject* anchor = Anchor_MiddleRight.get();
     GameObject* timer = PoolManager::Pools("Spawn").Spawn(UiTemplate("Icon_TimeNextRound"), {}, 0, anchor);
@@ -184,6 +243,31 @@ void UIController::SetActiveDialogGameWin() {
 void UIController::SetActiveDialogGameLose() {
     if (!dialogLose)
         dialogLose = GameSpawner::Instance().Spawner(UiTemplate("dialog_lose"), {0, 0, -2}, Anchor_MiddleCenter.get());
+}
+
+void UIController::OnClickPause() {
+    // In the tutorial's battle steps the player is to do the one thing the pointer shows; a pause
+    // dialog would cover it. The back key is not held back: it is the way out on a phone.
+    const int step = GameStatic::tutIndex;
+    if ((step >= 4 && step <= 9) || step == 22) return;
+    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    OpenPauseDialog();
+}
+
+void UIController::OnClickX2Speed(TouchItem* item) {
+    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    const bool toFast = Time::timeScale() == 1;
+    Time::SetTimeScale(toFast ? 1.5f : 1.0f);
+    if (auto* look = item ? item->gameObject()->GetComponent<SpriteRenderer>() : nullptr)
+        look->SetSprite(toFast ? "level_jiasu2" : "level_jiasu");
+}
+
+void UIController::OnClickBack() {
+    if (SceneTranstion* transition = SceneTranstion::Create()) transition->DoLoadIn("home");
+}
+
+GameObject* UIController::OpenPauseDialog() {
+    return GameSpawner::Instance().Spawner(UiTemplate("dialog_pause"), {0, 0, -2}, Anchor_MiddleCenter.get());
 }
 
 }  // namespace lw

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "content/audio/GameSounds.h"
-#include "content/audio/SoundService.h"
 #include "content/battle/GameScene.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -19,7 +17,6 @@
 #include "engine/input/InputModule.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsModule.h"
-#include "engine/platform/AppPaths.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenModule.h"
@@ -37,21 +34,15 @@
 #include "game/widgets/UIDragItemCustom.h"
 #include "tests/content/art/ArtTestSupport.h"
 
+#include "tests/content/ShippedContent.h"
+
 namespace lw::test {
 namespace {
 
 class HeroPlacementSceneTest : public ArtTest {
 protected:
     static void SetUpTestSuite() {
-        const char* env = std::getenv("LANEWATCH_BINARY_DIR");
-        const std::filesystem::path binary = env ? std::filesystem::path(env) : std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "lw-place-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        AppPaths::SetDataFolder(pattern);
-        AppPaths::SetPackagedFolder(binary / "assets");
-        content::RegisterBattleContent();
-        GameSounds::Register();  // the battle starts its land's music
-        SoundService::RegisterPlayers();  // and the upgrade plays its sound
+        UseShippedGame("place");
     }
     void SetUp() override {
         ArtTest::SetUp();
