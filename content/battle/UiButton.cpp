@@ -1,6 +1,6 @@
 #include "content/battle/UiButton.h"
 
-#include "content/battle/PressedLook.h"
+#include "content/ui/PressedLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
