@@ -15,7 +15,15 @@
 namespace lw {
 namespace {
 
-std::string Cell(int row, int col) { return "(" + std::to_string(row) + ", " + std::to_string(col) + ")"; }
+std::string Cell(int row, int col) {
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "(" + std::to_string(...).
+    std::string cell = "(";
+    cell += std::to_string(row);
+    cell += ", ";
+    cell += std::to_string(col);
+    cell += ")";
+    return cell;
+}
 
 GameObject* TileObject(int row, int col) {
     const GridMap* grid = GridMap::Instance();
