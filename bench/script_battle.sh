@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The busiest stage of land 5 (5-9, the most enemies) played by an input script that places and
+# upgrades heroes, start to end, with the release build:
+#   headless on one core: game seconds per wall second and peak memory;
+#   in a window with the software renderer (under Xvfb when there is no display): frame-time
+#   percentiles and peak memory.
+# Usage: bench/script_battle.sh [build/release/app/lanewatch]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+exe=${1:-build/release/app/lanewatch}
+script=bench/scripts/land5_stage9.txt
+heroes=11,10,9,6,3,1
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+battle=(--land 5 --stage 9 --heroes "$heroes" --seed 1 --script "$script")
+
+peak_mb() { awk '/Maximum resident set size/ { printf "%.1f", $6 / 1024 }' "$1"; }
+
+mkdir "$out/headless"
+taskset -c 0 /usr/bin/time -v -o "$out/headless.time" "$exe" --headless "${battle[@]}" \
+  --data-dir "$out/headless" --events "$out/headless.jsonl" 2>/dev/null
+tail -1 "$out/headless.jsonl" | python3 -c '
+import json, sys
+s = json.load(sys.stdin)
+print(f"headless: {s[\"result\"]} after {s[\"gameTime\"]:.1f} game s in {s[\"wallTime\"]:.3f} wall s"
+      f" = {s[\"gameTime\"] / s[\"wallTime\"]:.0f} game s per wall s")'
+echo "headless: peak memory $(peak_mb "$out/headless.time") MB"
+
+mkdir "$out/window"
+window=(/usr/bin/time -v -o "$out/window.time" "$exe" --software "${battle[@]}" --data-dir "$out/window"
+        --frame-stats "$out/frames.json")
+if [ -z "${DISPLAY:-}" ]; then window=(xvfb-run -a -s "-screen 0 1280x720x24" "${window[@]}"); fi
+SDL_AUDIODRIVER=dummy "${window[@]}" 2>/dev/null
+python3 -c '
+import json, sys
+f = json.load(open(sys.argv[1]))
+w, i = f["workMs"], f["intervalMs"]
+print(f"window: {f[\"frames\"]} frames; work per frame p50 {w[\"p50\"]:.2f} p90 {w[\"p90\"]:.2f} p99 {w[\"p99\"]:.2f}"
+      f" max {w[\"max\"]:.2f} ms; {100 * f[\"workWithin16_7ms\"]:.2f} % within 16.7 ms")
+print(f"window: frame interval p50 {i[\"p50\"]:.2f} p99 {i[\"p99\"]:.2f} ms")' "$out/frames.json"
+echo "window: peak memory $(peak_mb "$out/window.time") MB"
