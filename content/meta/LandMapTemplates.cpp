@@ -1,0 +1,71 @@
+#include "content/meta/LandMapTemplates.h"
+
+#include <string>
+
+#include "content/art/StyleSheet.h"
+#include "content/figures/FigureFactory.h"
+#include "content/meta/MetaSceneParts.h"
+#include "content/meta/PressedLook.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/ui/TouchItem.h"
+#include "game/meta/LandController.h"
+
+namespace lw::content {
+namespace {
+
+constexpr int kStages = 10;
+constexpr Vec2 kStagePad{1.1f, 0.96f};
+
+void Sort(GameObject& obj, int order) {
+    if (auto* look = obj.GetComponent<Renderer2D>()) {
+        look->sortingLayerName = "Default";
+        look->sortingOrder = order;
+    }
+}
+
+// A stage button: its stone pad (what the finger taps), the runner standing on it, its number and
+// the rank plate under it once the stage is won.
+GameObject* StageButton(GameObject& map, int stage, Vec3 at) {
+    GameObject* button = MetaObject("btnStage" + std::to_string(stage), &map, at);
+    MetaPicture(*button, "map_stage", kStagePad, "Default", 1);
+    button->AddComponent<BoxCollider2D>(kStagePad);
+    auto* item = button->AddComponent<TouchItem>();
+    item->index = stage;
+    item->messageTarget = &map;
+    item->clickMessage = "OnClickLevelSelecting";
+    button->AddComponent<PressedLook>();
+
+    GameObject* anim = MetaObject("anim", button, {-0.22f, -0.05f, -0.01f});
+    if (BuildUnitFigure(*anim, "marker")) Sort(*anim, 2);
+    MetaText(button, "number", {0.22f, -0.18f, -0.02f}, 26, std::to_string(stage));
+
+    GameObject* rank = MetaObject("rank", button, {0, -0.62f, -0.03f});
+    MetaPicture(*rank, "select_map_1", {1.2f, 0.36f}, "Default", 3);
+    rank->SetActive(false);
+    return button;
+}
+
+void BuildLandMap(GameObject& root, int land) {
+    root.layer = kMetaLayerUI;
+    auto* lands = root.AddComponent<LandController>();
+    MetaPicture(*MetaObject("Picture", &root, {0, 0, 0.5f}), "map_bg_" + std::to_string(land), kMetaScreen, "BG", 1);
+    const auto& path = StyleSheet::Get().mapPath;
+    for (int s = 1; s <= kStages && s <= static_cast<int>(path.size()); ++s)
+        lands->Maps.emplace_back(StageButton(root, s, ScreenSpot(path[static_cast<std::size_t>(s - 1)])));
+}
+
+}  // namespace
+
+void RegisterLandMapTemplates() {
+    for (int land = 1; land <= 5; ++land)
+        Resources::Register("UI/Map/map_bg_" + std::to_string(land - 1), [land](GameObject& root) { BuildLandMap(root, land); });
+    Resources::Register("Effect/Effect_Unlock", [](GameObject& root) {
+        root.layer = kMetaLayerUI;
+        if (BuildUnitFigure(root, "fx_unlock")) Sort(root, 6);
+    });
+}
+
+}  // namespace lw::content
