@@ -6,6 +6,7 @@
 #include "content/figures/FigureFactory.h"
 #include "content/meta/MetaSceneParts.h"
 #include "content/meta/PressedLook.h"
+#include "content/meta/StagePadLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -18,6 +19,10 @@ namespace {
 
 constexpr int kStages = 10;
 constexpr Vec2 kStagePad{1.1f, 0.96f};
+// The land's picture lies as a board below the screen's top bar, so the highest stages stay clear
+// of the counters.
+constexpr float kBoardScale = 0.88f;
+constexpr float kBoardY = -0.32f;
 
 void Sort(GameObject& obj, int order) {
     if (auto* look = obj.GetComponent<Renderer2D>()) {
@@ -28,9 +33,10 @@ void Sort(GameObject& obj, int order) {
 
 // A stage button: its stone pad (what the finger taps), the runner standing on it, its number and
 // the rank plate under it once the stage is won.
-GameObject* StageButton(GameObject& map, int stage, Vec3 at) {
-    GameObject* button = MetaObject("btnStage" + std::to_string(stage), &map, at);
+GameObject* StageButton(GameObject& board, GameObject& map, int stage, Vec3 at) {
+    GameObject* button = MetaObject("btnStage" + std::to_string(stage), &board, at);
     MetaPicture(*button, "map_stage", kStagePad, "Default", 1);
+    button->AddComponent<StagePadLook>();
     button->AddComponent<BoxCollider2D>(kStagePad);
     auto* item = button->AddComponent<TouchItem>();
     item->index = stage;
@@ -51,10 +57,13 @@ GameObject* StageButton(GameObject& map, int stage, Vec3 at) {
 void BuildLandMap(GameObject& root, int land) {
     root.layer = kMetaLayerUI;
     auto* lands = root.AddComponent<LandController>();
-    MetaPicture(*MetaObject("Picture", &root, {0, 0, 0.5f}), "map_bg_" + std::to_string(land), kMetaScreen, "BG", 1);
+    GameObject* board = MetaObject("Board", &root, {0, kBoardY, 0});
+    board->SetLocalScale({kBoardScale, kBoardScale, 1});
+    MetaPicture(*MetaObject("Frame", board, {0, 0, 0.6f}), "panel_well", {kMetaScreen.x + 0.6f, kMetaScreen.y + 0.6f}, "BG", 1);
+    MetaPicture(*MetaObject("Picture", board, {0, 0, 0.5f}), "map_bg_" + std::to_string(land), kMetaScreen, "BG", 2);
     const auto& path = StyleSheet::Get().mapPath;
     for (int s = 1; s <= kStages && s <= static_cast<int>(path.size()); ++s)
-        lands->Maps.emplace_back(StageButton(root, s, ScreenSpot(path[static_cast<std::size_t>(s - 1)])));
+        lands->Maps.emplace_back(StageButton(*board, root, s, ScreenSpot(path[static_cast<std::size_t>(s - 1)])));
 }
 
 }  // namespace

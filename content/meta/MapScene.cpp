@@ -19,6 +19,8 @@ void BuildMap(SceneBuild&) {
     auto* map = controllerObject->AddComponent<MapController>();
     map->Effect_Unlock = Resources::Load("Effect/Effect_Unlock");
     map->Anchor_MiddleCenter = MetaObject("Anchor_MiddleCenter", camera, {0, 0, 0});
+    // The land's board floats on the sea of the home screen.
+    MetaPicture(*MetaObject("Background", camera, {0, 0, 1}), "home_bg", kMetaScreen, "BG", 0);
 
     const float top = kMetaScreen.y / 2 - 0.48f;
     GameObject* ribbon = MetaObject("Title", camera, {-2.75f, top, -0.1f});
