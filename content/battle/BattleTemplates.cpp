@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "content/battle/DialogTemplates.h"
 #include "content/battle/EnemyBehaviours.h"
 #include "content/battle/GoddessStrikes.h"
+#include "content/battle/HeroBarTemplates.h"
 #include "content/battle/HeroBehaviours.h"
 #include "content/battle/SkillEffects.h"
 #include "content/figures/FigureFactory.h"
@@ -90,18 +92,6 @@ void RegisterSpriteTemplate(const std::string& path, const std::string& sprite, 
     });
 }
 
-void RegisterDialog(const std::string& path, const std::string& ribbon) {
-    Resources::Register(path, [ribbon](GameObject& root) {
-        root.layer = kLayerUI;
-        AddSprite(root, "panel_dialog", {6, 4}, "UI_0");
-        if (!ribbon.empty()) {
-            GameObject* title = GameObject::Create("Ribbon", &root);
-            title->SetLocalPosition({0, 1.9f, -0.1f});
-            AddSprite(*title, ribbon, {4, 1}, "UI_1");
-        }
-    });
-}
-
 void RegisterBackground(int index) {
     const std::string key = "bg_" + std::to_string(index);
     Resources::Register("UI/bg/" + key, [key](GameObject& root) {
@@ -162,15 +152,8 @@ void RegisterHud() {
         AddSprite(root, "icon_seed", {0.5f, 0.5f}, "UI_1");
         root.AddComponent<UI_PowerSeed>();
     });
-    for (const std::string& id : GameStatic::mHeroesId) {
-        RegisterSpriteTemplate("UI/Icon_Hero/icon_" + id, "icon_" + id, {0.9f, 0.9f}, kLayerUI, "UI_0");
-        RegisterSpriteTemplate("UI/Icon_Hero/icon_" + id + "_lock", "icon_" + id + "_gray", {0.9f, 0.9f}, kLayerUI, "UI_0");
-    }
-    RegisterSpriteTemplate("UI/Icon_Hero/icon_1011", "icon_1011", {0.9f, 0.9f}, kLayerUI, "UI_0");
-    RegisterSpriteTemplate("UI/Icon_Hero/icon_1011_lock", "icon_1011_gray", {0.9f, 0.9f}, kLayerUI, "UI_0");
-    RegisterDialog("UI/Dialog_PauseGame", "ribbon_title");
-    RegisterDialog("UI/Dialog_GameWin", "ribbon_win");
-    RegisterDialog("UI/Dialog_GameLose", "ribbon_lose");
+    HeroBarTemplates::Register();
+    DialogTemplates::Register();
     for (int i = 1; i <= 10; ++i) RegisterBackground(i);
 }
 

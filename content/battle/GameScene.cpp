@@ -4,6 +4,9 @@
 
 #include "content/audio/SoundService.h"
 #include "content/battle/BattleTemplates.h"
+#include "content/battle/HeroBarTemplates.h"
+#include "content/battle/LevelUpPanel.h"
+#include "content/battle/HudButtons.h"
 #include "content/battle/SkillButtons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -20,6 +23,7 @@
 #include "game/battle/Tile.h"
 #include "game/battle_ui/UIController.h"
 #include "game/state/GameStatic.h"
+#include "game/widgets/Dropzone.h"
 
 namespace lw::content {
 namespace {
@@ -65,6 +69,7 @@ GridMap* BuildGrid(int land) {
             tile->AddComponent<BoxCollider2D>(Vec2{1.0f, 0.9f});
             tile->AddComponent<TouchItem>();
             tile->AddComponent<Tile>();
+            tile->AddComponent<Dropzone>();
             grid->gridMap[static_cast<std::size_t>(r)].tileMap.push_back(tile);
         }
     }
@@ -95,6 +100,8 @@ void BuildGameScene(SceneBuild&) {
     GameObject* middleRight = Anchor("Anchor_MiddleRight", camera, halfW, 0);
 
     GridMap* grid = BuildGrid(land);
+    HeroBarTemplates::BuildPlacementMarkers();
+    LevelUpPanel::Build();
 
     GameObject* controller = GameObject::Create("GameController");
     controller->tag = "_GameController";
@@ -127,6 +134,7 @@ void BuildGameScene(SceneBuild&) {
     bar->sortingLayerName = "UI";
     bar->clipRect = {0, -1, 1, 1};
     hud->clipBarUtilmate = bar;
+    HudButtons::Build(*hud, *intro);
     SkillButtons::Build(*intro->Anchor_LowerRight);
 }
 

@@ -32,6 +32,7 @@
 #include "game/heroes/Ezeal.h"
 #include "game/heroes/EzealBullet.h"
 #include "game/heroes/Goddess.h"
+#include "game/heroes/HeroPicked.h"
 #include "game/heroes/Missfortune.h"
 #include "game/heroes/MissfortuneBullet.h"
 #include "game/heroes/Nami.h"
@@ -140,6 +141,8 @@ void HeroBehaviours::AttachUnit(GameObject& root, const std::string& figureId) {
     arrow->SetLocalPosition({0, 1.4f, -0.02f});
     arrow->AddComponent<SpriteRenderer>("lv_up")->size = {0.3f, 0.3f};
     arrow->SetActive(false);
+    // A tap on the unit opens the level-up panel over it.
+    root.AddComponent<HeroPicked>();
 }
 
 void HeroBehaviours::AttachGoddess(GameObject& root) {

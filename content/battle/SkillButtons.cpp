@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ClippedSprite.h"
@@ -28,17 +27,6 @@ R* Picture(GameObject& parent, const char* name, const std::string& sprite, floa
     r->sortingLayerName = "UI_0";
     r->sortingOrder = order;
     return r;
-}
-
-void BuildMarker() {
-    if (Engine::FindWithTag("Tile_Green")) return;
-    GameObject* marker = GameObject::Create("Tile_Green");
-    marker->tag = "Tile_Green";
-    marker->SetPosition({-10, -10, 0});
-    auto* look = marker->AddComponent<SpriteRenderer>("tile_green");
-    look->size = {1.0f, 0.9f};
-    look->sortingLayerName = "BG";
-    look->sortingOrder = 3;
 }
 
 void BuildButton(GameObject& lowerRight, int id) {
@@ -71,7 +59,6 @@ void BuildButton(GameObject& lowerRight, int id) {
 }  // namespace
 
 void SkillButtons::Build(GameObject& lowerRight) {
-    BuildMarker();
     for (int id = 1; id <= 3; ++id) BuildButton(lowerRight, id);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The three map skill buttons of the battle HUD, bottom right: "Skill_1" .. "Skill_3", each with
-// its well, icon, cooldown mask and charge count, and the green tile marker their drags share.
+// its well, icon, cooldown mask and charge count. Their drags show the green tile marker of hero
+// placement (HeroBarTemplates::BuildPlacementMarkers).
 
 namespace lw {
 class GameObject;
@@ -10,8 +11,7 @@ namespace lw::content {
 
 class SkillButtons {
 public:
-    /// Builds the buttons under the camera's lower right anchor. The marker is made only when
-    /// the scene has none tagged "Tile_Green" yet (hero placement uses the same one).
+    /// Builds the buttons under the camera's lower right anchor.
     static void Build(GameObject& lowerRight);
 };
 

@@ -4,7 +4,7 @@
 
 #include "content/battle/GameScene.h"
 #include "content/figures/FigureFactory.h"
-#include "content/meta/PressedLook.h"
+#include "content/ui/PressedLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -63,6 +63,7 @@ void CameraController::IntroCallback() {
         if (GameObject* g = game->currentGoddess.get()) g->SendMessage("SetId", game->currentGameLevel.goddessId);
     }
     SetAnchorsActive(true);
+    if (UIController* ui = scrUIController) ui->UIInstantiate();
     if (game) game->DeSpawnUnitCreater();
     if (UIController* ui = scrUIController) ui->StartCoroutine(ui->TimeCoolDown());
     if (GameStatic::tutIndex == 5)

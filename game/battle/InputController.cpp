@@ -25,16 +25,6 @@ constexpr Rect kMaskHidden{0, -1, 1, 1};
 constexpr float kCoolDownStep = 0.015f;
 constexpr std::string_view kGray = "_gray";
 
-// The row and column of a tile of the current grid, or (-1, -1).
-std::pair<int, int> CellOf(const GameObject& tile) {
-    if (const GridMap* grid = GridMap::Instance())
-        for (std::size_t r = 0; r < grid->gridMap.size(); ++r) {
-            const auto& row = grid->gridMap[r].tileMap;
-            for (std::size_t c = 0; c < row.size(); ++c)
-                if (row[c].get() == &tile) return {static_cast<int>(r), static_cast<int>(c)};
-        }
-    return {-1, -1};
-}
 
 }  // namespace
 
@@ -126,7 +116,7 @@ void InputController::UseOn(GameObject& tile) {
     const Vec3 at = idSkill == 1 ? tile.TransformPoint({0, -0.25f, 0}) : tile.position();
     GameObject* effect = GameSpawner::Instance().Spawner(GameResources::Get(GameResources::Instance().Effects, key), at);
     if (effect) {
-        const auto [row, col] = CellOf(tile);
+        const auto [row, col] = GridMap::Instance() ? GridMap::Instance()->CellOf(&tile) : std::pair{-1, -1};
         BattleEvents::MapSkillUsed.Raise(idSkill, row, col);
     } else {
         Log::Error("InputController", "no effect template '" + key + "' in this battle");

@@ -358,6 +358,7 @@ void Hero::HeroPickedHandler(GameObject* panel) {
 
 void Hero::UpgradeLevel() {
     if (isDeath || GameStatic::GamePower() < nextCostPower || mCurrentLevel > 3) return;
+    const int paid = nextCostPower;
     SoundController::Play(&SoundController::audioSuccess);
     ++mCurrentLevel;
     SetSkin(animator.get(), mCurrentLevel);
@@ -365,6 +366,7 @@ void Hero::UpgradeLevel() {
     GameStatic::SetGamePower(GameStatic::GamePower() - nextCostPower);
     GetData();
     OnUpgraded();
+    BattleEvents::HeroUpgraded.Raise(gameObject(), mParams.prefix + std::to_string(mCurrentLevel), mCurrentLevel, paid);
 }
 
 void Hero::LevelUp() {

@@ -11,7 +11,6 @@
 #include <tuple>
 #include <vector>
 
-#include "content/audio/GameSounds.h"
 #include "content/battle/GameScene.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -26,7 +25,6 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/anim/AnimModule.h"
-#include "engine/platform/AppPaths.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenModule.h"
@@ -37,20 +35,15 @@
 #include "game/battle/SkillOnMap.h"
 #include "game/state/GameStatic.h"
 
+#include "tests/content/ShippedContent.h"
+
 namespace lw::test {
 namespace {
 
 class SkillButtonsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const char* env = std::getenv("LANEWATCH_BINARY_DIR");
-        const std::filesystem::path binary = env ? std::filesystem::path(env) : std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "lw-skills-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        AppPaths::SetDataFolder(pattern);
-        AppPaths::SetPackagedFolder(binary / "assets");
-        content::RegisterBattleContent();
-        GameSounds::Register();  // the battle starts its land's music
+        UseShippedGame("skills");
     }
     void SetUp() override {
         Engine::Reset();

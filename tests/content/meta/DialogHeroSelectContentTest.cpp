@@ -9,7 +9,6 @@
 
 #include "content/battle/GameScene.h"
 #include "content/locale/TermTables.h"
-#include "content/meta/DialogHeroSelectTemplate.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -18,7 +17,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
-#include "engine/platform/AppPaths.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -35,20 +33,15 @@
 #include "game/widgets/UISnapScrollableArea.h"
 #include "tests/content/art/ArtTestSupport.h"
 
+#include "tests/content/ShippedContent.h"
+
 namespace lw::test {
 namespace {
 
 class DialogHeroSelectContentTest : public ArtTest {
 protected:
     static void SetUpTestSuite() {
-        const char* env = std::getenv("LANEWATCH_BINARY_DIR");
-        const std::filesystem::path binary = env ? std::filesystem::path(env) : std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "lw-select-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        AppPaths::SetDataFolder(pattern);
-        AppPaths::SetPackagedFolder(binary / "assets");
-        content::RegisterBattleContent();
-        content::RegisterDialogHeroSelect();
+        UseShippedGame("select");
         if (!Engine::FindModule<PhysicsModule>()) Engine::AddModule(std::make_shared<PhysicsModule>());
         if (!Engine::FindModule<InputModule>()) Engine::AddModule(std::make_shared<InputModule>());
     }

@@ -1,4 +1,4 @@
-#include "content/meta/PressedLook.h"
+#include "content/ui/PressedLook.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer2D.h"
