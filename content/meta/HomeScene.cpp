@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TouchItem.h"
 #include "game/meta/HomeController.h"
 #include "game/meta/Index.h"
@@ -19,10 +20,10 @@ constexpr Vec2 kLandButton{2.0f, 2.2f};
 
 // A land button: its medal, the highlight shown while it is held (its first child, inactive), and
 // the land's name on a plate below. The press and the release go to the home controller.
-void LandButton(GameObject* parent, GameObject& controller, int land, Vec3 at) {
+void LandButton(GameObject& parent, GameObject& controller, int land, Vec3 at) {
     const std::string number = std::to_string(land);
-    GameObject* button = MetaObject("btnLand" + number, parent, at);
-    MetaPicture(*button, "home_land" + number, kLandButton, "Default", 10);
+    GameObject* button =
+        UiButton::Picture(parent, "btnLand" + number, {"home_land" + number, kLandButton, at, kMetaSorting, 10})->gameObject();
     button->AddComponent<LandButtonLook>(land);
     // The medal, not the name plate under it.
     button->AddComponent<BoxCollider2D>(Vec2{kLandButton.x * 0.85f, kLandButton.y * 0.85f});
@@ -32,12 +33,11 @@ void LandButton(GameObject* parent, GameObject& controller, int land, Vec3 at) {
     item->pressMessage = "OnDownLand";
     item->releaseMessage = "OnUpLand";
 
-    GameObject* highlight = MetaObject("highlight", button, {0, 0, -0.01f});
-    MetaPicture(*highlight, "homepage_on" + number, kLandButton, "Default", 11);
-    highlight->SetActive(false);
-
+    UiButton::Picture(*button, "highlight", {"homepage_on" + number, kLandButton, {0, 0, -0.01f}, kMetaSorting, 11})
+        ->gameObject()
+        ->SetActive(false);
     // In the empty foot of the medal's picture, close under its number.
-    MetaLabel(button, "Name", {0, -kLandButton.y * 0.5f + 0.24f, -0.02f}, 24, "home_land_" + number,
+    MetaLabel(*button, "Name", {0, -kLandButton.y * 0.5f + 0.24f, -0.02f}, 24, "home_land_" + number,
               TextAnchor::UpperCenter);
 }
 
@@ -46,21 +46,22 @@ void BuildHome(SceneBuild&) {
     GameObject* controllerObject = GameObject::Create("HomeController");
     auto* home = controllerObject->AddComponent<HomeController>();
 
-    MetaPicture(*MetaObject("Background", camera, {0, 0, 1}), "home_bg", kMetaScreen, "BG", 0);
+    UiButton::Picture(*camera, "Background", {"home_bg", kMetaScreen, {0, 0, 1}, "BG", 0});
     const auto& spots = StyleSheet::Get().homeLands;
     for (int land = 1; land <= 5 && land <= static_cast<int>(spots.size()); ++land)
-        LandButton(camera, *controllerObject, land, ScreenSpot(spots[static_cast<std::size_t>(land - 1)]));
+        LandButton(*camera, *controllerObject, land, ScreenSpot(spots[static_cast<std::size_t>(land - 1)]));
 
-    BuildBackButton(camera, *controllerObject);
-    const CurrencyBar bar = BuildCurrencyBar(camera, *controllerObject);
+    BuildBackButton(*camera, *controllerObject);
+    const CurrencyBar bar = BuildCurrencyBar(*camera, *controllerObject);
     home->textTotalGolds = bar.gold;
     home->textTotalTalents = bar.talent;
-    BuildDialogButtons(camera, *controllerObject, {0, -2.82f, 0}, 0.8f);
+    BuildDialogButtons(*camera, *controllerObject, {0, -2.82f, 0}, 0.8f);
 
     const float cornerX = kMetaScreen.x / 2 - 0.6f, cornerY = -kMetaScreen.y / 2 + 0.6f;
-    MetaButton(camera, *controllerObject, "btnRate", "btn_rate", {-cornerX, cornerY, 0}, {0.8f, 0.8f}, "OnclickRate");
-    MetaButton(camera, *controllerObject, "btnSocial", "btn_social", {cornerX, cornerY, 0}, {0.8f, 0.8f},
-               "OnclickSocialPage");
+    UiButton::Add(*camera, "btnRate", {"btn_rate", {0.8f, 0.8f}, {-cornerX, cornerY, 0}, kMetaSorting, 10},
+                  controllerObject, "OnclickRate");
+    UiButton::Add(*camera, "btnSocial", {"btn_social", {0.8f, 0.8f}, {cornerX, cornerY, 0}, kMetaSorting, 10},
+                  controllerObject, "OnclickSocialPage");
 }
 
 }  // namespace

@@ -5,12 +5,11 @@
 #include "content/art/StyleSheet.h"
 #include "content/figures/FigureFactory.h"
 #include "content/meta/MetaSceneParts.h"
-#include "content/meta/PressedLook.h"
 #include "content/meta/StagePadLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TouchItem.h"
 #include "game/meta/LandController.h"
 
@@ -26,7 +25,7 @@ constexpr float kBoardY = -0.32f;
 
 void Sort(GameObject& obj, int order) {
     if (auto* look = obj.GetComponent<Renderer2D>()) {
-        look->sortingLayerName = "Default";
+        look->sortingLayerName = kMetaSorting;
         look->sortingOrder = order;
     }
 }
@@ -34,33 +33,28 @@ void Sort(GameObject& obj, int order) {
 // A stage button: its stone pad (what the finger taps), the runner standing on it, its number and
 // the rank plate under it once the stage is won.
 GameObject* StageButton(GameObject& board, GameObject& map, int stage, Vec3 at) {
-    GameObject* button = MetaObject("btnStage" + std::to_string(stage), &board, at);
-    MetaPicture(*button, "map_stage", kStagePad, "Default", 1);
+    GameObject* button = UiButton::Add(board, "btnStage" + std::to_string(stage), {"map_stage", kStagePad, at, kMetaSorting, 1},
+                                       &map, "OnClickLevelSelecting");
+    button->GetComponent<TouchItem>()->index = stage;
     button->AddComponent<StagePadLook>();
-    button->AddComponent<BoxCollider2D>(kStagePad);
-    auto* item = button->AddComponent<TouchItem>();
-    item->index = stage;
-    item->messageTarget = &map;
-    item->clickMessage = "OnClickLevelSelecting";
-    button->AddComponent<PressedLook>();
 
     GameObject* anim = MetaObject("anim", button, {-0.22f, -0.05f, -0.01f});
     if (BuildUnitFigure(*anim, "marker")) Sort(*anim, 2);
-    MetaText(button, "number", {0.22f, -0.18f, -0.02f}, 26, std::to_string(stage));
-
-    GameObject* rank = MetaObject("rank", button, {0, -0.62f, -0.03f});
-    MetaPicture(*rank, "select_map_1", {1.2f, 0.36f}, "Default", 3);
-    rank->SetActive(false);
+    UiButton::Label(*button, "number", std::to_string(stage), {0.22f, -0.18f, -0.02f}, 26, 3, TextAnchor::MiddleCenter,
+                    kMetaSorting);
+    UiButton::Picture(*button, "rank", {"select_map_1", {1.2f, 0.36f}, {0, -0.62f, -0.03f}, kMetaSorting, 3})
+        ->gameObject()
+        ->SetActive(false);
     return button;
 }
 
 void BuildLandMap(GameObject& root, int land) {
-    root.layer = kMetaLayerUI;
+    root.layer = UiButton::kLayerUI;
     auto* lands = root.AddComponent<LandController>();
     GameObject* board = MetaObject("Board", &root, {0, kBoardY, 0});
     board->SetLocalScale({kBoardScale, kBoardScale, 1});
-    MetaPicture(*MetaObject("Frame", board, {0, 0, 0.6f}), "panel_well", {kMetaScreen.x + 0.6f, kMetaScreen.y + 0.6f}, "BG", 1);
-    MetaPicture(*MetaObject("Picture", board, {0, 0, 0.5f}), "map_bg_" + std::to_string(land), kMetaScreen, "BG", 2);
+    UiButton::Picture(*board, "Frame", {"panel_well", {kMetaScreen.x + 0.6f, kMetaScreen.y + 0.6f}, {0, 0, 0.6f}, "BG", 1});
+    UiButton::Picture(*board, "Picture", {"map_bg_" + std::to_string(land), kMetaScreen, {0, 0, 0.5f}, "BG", 2});
     const auto& path = StyleSheet::Get().mapPath;
     for (int s = 1; s <= kStages && s <= static_cast<int>(path.size()); ++s)
         lands->Maps.emplace_back(StageButton(*board, root, s, ScreenSpot(path[static_cast<std::size_t>(s - 1)])));
@@ -72,7 +66,7 @@ void RegisterLandMapTemplates() {
     for (int land = 1; land <= 5; ++land)
         Resources::Register("UI/Map/map_bg_" + std::to_string(land - 1), [land](GameObject& root) { BuildLandMap(root, land); });
     Resources::Register("Effect/Effect_Unlock", [](GameObject& root) {
-        root.layer = kMetaLayerUI;
+        root.layer = UiButton::kLayerUI;
         if (BuildUnitFigure(root, "fx_unlock")) Sort(root, 6);
     });
 }

@@ -13,14 +13,12 @@ constexpr Vec2 kBar{6.4f, 0.44f};
 
 void BuildLoading(SceneBuild&) {
     GameObject* camera = StartMetaScene();
-    MetaPicture(*MetaObject("Background", camera, {0, 0, 1}), "loading_bg", kMetaScreen, "BG", 0);
-    MetaLabel(camera, "Label", {0, -1.55f, 0}, 34, "loading_text");
-    GameObject* back = MetaObject("Bar", camera, {0, -2.2f, 0});
-    MetaPicture(*back, "loading_bar_back", kBar, "Default", 5);
-    GameObject* fill = MetaObject("Fill", back, {0, 0, -0.01f});
-    auto* bar = fill->AddComponent<ClippedSprite>("loading_bar_fill");
+    UiButton::Picture(*camera, "Background", {"loading_bg", kMetaScreen, {0, 0, 1}, "BG", 0});
+    MetaLabel(*camera, "Label", {0, -1.55f, 0}, 34, "loading_text");
+    GameObject* back = UiButton::Picture(*camera, "Bar", {"loading_bar_back", kBar, {0, -2.2f, 0}, kMetaSorting, 5})->gameObject();
+    auto* bar = MetaObject("Fill", back, {0, 0, -0.01f})->AddComponent<ClippedSprite>("loading_bar_fill");
     bar->size = kBar;
-    bar->sortingLayerName = "Default";
+    bar->sortingLayerName = kMetaSorting;
     bar->sortingOrder = 6;
     GameObject::Create("Loading")->AddComponent<Loading>()->progress = bar;
 }

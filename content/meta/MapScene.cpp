@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/meta/MapController.h"
 #include "game/state/GameStatic.h"
 
@@ -20,20 +21,20 @@ void BuildMap(SceneBuild&) {
     map->Effect_Unlock = Resources::Load("Effect/Effect_Unlock");
     map->Anchor_MiddleCenter = MetaObject("Anchor_MiddleCenter", camera, {0, 0, 0});
     // The land's board floats on the sea of the home screen.
-    MetaPicture(*MetaObject("Background", camera, {0, 0, 1}), "home_bg", kMetaScreen, "BG", 0);
+    UiButton::Picture(*camera, "Background", {"home_bg", kMetaScreen, {0, 0, 1}, "BG", 0});
 
     const float top = kMetaScreen.y / 2 - 0.48f;
-    GameObject* ribbon = MetaObject("Title", camera, {-2.75f, top, -0.1f});
-    MetaPicture(*ribbon, "ribbon_title", {3.7f, 0.7f}, "Default", 5);
+    GameObject* ribbon =
+        UiButton::Picture(*camera, "Title", {"ribbon_title", {3.7f, 0.7f}, {-2.75f, top, -0.1f}, kMetaSorting, 5})->gameObject();
     const int land = GameStatic::mLandSelected >= 1 && GameStatic::mLandSelected <= 5 ? GameStatic::mLandSelected : 1;
-    MetaLabel(ribbon, "Name", {0, 0.04f, -0.01f}, 28, "home_land_" + std::to_string(land));
+    MetaLabel(*ribbon, "Name", {0, 0.04f, -0.01f}, 28, "home_land_" + std::to_string(land));
 
-    BuildBackButton(camera, *controllerObject);
-    const CurrencyBar bar = BuildCurrencyBar(camera, *controllerObject);
+    BuildBackButton(*camera, *controllerObject);
+    const CurrencyBar bar = BuildCurrencyBar(*camera, *controllerObject);
     map->textTotalGolds = bar.gold;
     map->textTotalTalents = bar.talent;
     // Bottom right, clear of the path of stages.
-    BuildDialogButtons(camera, *controllerObject, {3.55f, -kMetaScreen.y / 2 + 0.62f, -0.1f}, 0.72f);
+    BuildDialogButtons(*camera, *controllerObject, {3.55f, -kMetaScreen.y / 2 + 0.62f, -0.1f}, 0.72f);
 }
 
 }  // namespace

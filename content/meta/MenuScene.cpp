@@ -3,7 +3,7 @@
 #include "content/meta/MetaSceneParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/TouchItem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/meta/MenuController.h"
 
 namespace lw::content {
@@ -14,11 +14,11 @@ void BuildMenu(SceneBuild&) {
     GameObject* controller = GameObject::Create("MenuController");
     controller->AddComponent<MenuController>();
 
-    MetaPicture(*MetaObject("Background", camera, {0, 0, 1}), "menu_bg", kMetaScreen, "BG", 0);
-    MetaPicture(*MetaObject("Logo", camera, {0, 1.85f, 0}), "logo", {7.0f, 2.3f}, "Default", 5);
-    GameObject* play = MetaButton(camera, *controller, "btnPlay", "btn_play", {0, -2.0f, 0}, {2.4f, 1.2f}, "OnClickPlay")
-                           ->gameObject();
-    MetaLabel(play, "Label", {0, -0.7f, -0.01f}, 34, "menu_play", TextAnchor::UpperCenter);
+    UiButton::Picture(*camera, "Background", {"menu_bg", kMetaScreen, {0, 0, 1}, "BG", 0});
+    UiButton::Picture(*camera, "Logo", {"logo", {7.0f, 2.3f}, {0, 1.85f, 0}, kMetaSorting, 5});
+    GameObject* play =
+        UiButton::Add(*camera, "btnPlay", {"btn_play", {2.4f, 1.2f}, {0, -2.0f, 0}, kMetaSorting, 10}, controller, "OnClickPlay");
+    MetaLabel(*play, "Label", {0, -0.7f, -0.01f}, 34, "menu_play", TextAnchor::UpperCenter);
 }
 
 }  // namespace

@@ -1,27 +1,28 @@
 #pragma once
-// The pieces the menu, home, map and loading scenes are built from, so the four screens look of
-// one piece: the scene's start (sound service, saved progress, camera), pictures, labels, buttons
-// that tell a controller, and the currency bar of the home and map screens.
+// What the menu, home, map and loading scenes share, so the four screens look of one piece: the
+// scene's start (sound service, saved progress, camera), labels in the current language, and the
+// back button, the currency bar and the dialog buttons of the home and map screens. Buttons,
+// pictures and texts are the HUD's own (UiButton).
 //
-// Everything here sits on the UI layer under sorting layers "BG" and "Default", so the dialogs
-// opened over a screen ("UI_0" and up) dim and shield all of it.
+// Everything here draws under sorting layers "BG" and "Default", so the dialogs opened over a
+// screen ("UI_0" and up) dim and shield all of it.
 
 #include <string>
 
+#include "content/battle/UiButton.h"
 #include "engine/core/Math.h"
 #include "engine/render/TextMesh.h"
 
 namespace lw {
 class GameObject;
-class SpriteRenderer;
-class TouchItem;
 }  // namespace lw
 
 namespace lw::content {
 
-constexpr int kMetaLayerUI = 5;
 /// The screen in world units (the camera shows 12.8 x 7.2 around the origin).
 constexpr Vec2 kMetaScreen{12.8f, 7.2f};
+/// The sorting layer of a screen's own pieces (pictures of the scenery go on "BG").
+constexpr const char* kMetaSorting = "Default";
 
 /// Where a point given in 0..1 of the screen from its top left lies in the world.
 Vec3 ScreenSpot(Vec2 fromTopLeft, float z = 0);
@@ -31,19 +32,11 @@ Vec3 ScreenSpot(Vec2 fromTopLeft, float z = 0);
 /// camera object, tagged "MainCamera".
 GameObject* StartMetaScene();
 
-/// An object on the UI layer at a local position.
+/// An empty object on the UI layer at a local position.
 GameObject* MetaObject(const std::string& name, GameObject* parent, Vec3 local);
-/// A sprite of `size` world units.
-SpriteRenderer* MetaPicture(GameObject& obj, const std::string& sprite, Vec2 size, const char* sortingLayer, int order);
-/// A bold outlined text.
-TextMesh* MetaText(GameObject* parent, const std::string& name, Vec3 local, int fontSize, const std::string& text,
-                   TextAnchor anchor = TextAnchor::MiddleCenter);
 /// A text that shows the localisation `term` in the current language.
-TextMesh* MetaLabel(GameObject* parent, const std::string& name, Vec3 local, int fontSize, const std::string& term,
+TextMesh* MetaLabel(GameObject& parent, const std::string& name, Vec3 local, int fontSize, const std::string& term,
                     TextAnchor anchor = TextAnchor::MiddleCenter);
-/// A button named `name` whose click sends `message` to `target`, with the pressed look.
-TouchItem* MetaButton(GameObject* parent, GameObject& target, const std::string& name, const std::string& sprite,
-                      Vec3 local, Vec2 size, const std::string& message);
 
 /// The gold and talent counters with their plus buttons ("btnAddCoin", "btnAddTalent"), top right;
 /// the counters' texts come back for the controller.
@@ -51,13 +44,13 @@ struct CurrencyBar {
     TextMesh* gold = nullptr;
     TextMesh* talent = nullptr;
 };
-CurrencyBar BuildCurrencyBar(GameObject* parent, GameObject& controller);
+CurrencyBar BuildCurrencyBar(GameObject& parent, GameObject& controller);
 
 /// The back button "btnBack", top left.
-void BuildBackButton(GameObject* parent, GameObject& controller);
+void BuildBackButton(GameObject& parent, GameObject& controller);
 
 /// The skill, hero and shop buttons ("btnSkills", "btnHeroes", "btnShop") in a row centred at
 /// `at`, `scale` times their full size, each with its name across its lower edge.
-void BuildDialogButtons(GameObject* parent, GameObject& controller, Vec3 at, float scale);
+void BuildDialogButtons(GameObject& parent, GameObject& controller, Vec3 at, float scale);
 
 }  // namespace lw::content

@@ -9,13 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/audio/GameSounds.h"
-#include "content/audio/SoundService.h"
-#include "content/battle/GameScene.h"
 #include "content/locale/TermTables.h"
-#include "content/meta/DialogHeroSelectTemplate.h"
-#include "content/meta/MetaScenes.h"
-#include "content/meta/SceneTranstionTemplate.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -29,11 +23,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenModule.h"
-#include "game/meta/DialogHeroSelect.h"
 #include "game/meta/LandController.h"
 #include "game/services/GameSettings.h"
 #include "game/state/GameStatic.h"
 #include "game/state/SaveGameController.h"
+#include "tests/content/ShippedContent.h"
 #include "tests/content/art/ArtTestSupport.h"
 
 namespace lw::test {
@@ -42,15 +36,7 @@ namespace {
 class MetaScenesContentTest : public ArtTest {
 protected:
     static void SetUpTestSuite() {
-        const char* env = std::getenv("LANEWATCH_BINARY_DIR");
-        const std::filesystem::path binary = env ? std::filesystem::path(env) : std::filesystem::current_path();
-        AppPaths::SetPackagedFolder(binary / "assets");
-        content::RegisterBattleContent();
-        GameSounds::Register();
-        SoundService::RegisterPlayers();
-        content::RegisterSceneTranstion();
-        content::RegisterDialogHeroSelect();
-        content::RegisterMetaScenes();
+        UseShippedGame("meta");
         for (auto module : std::vector<std::shared_ptr<EngineModule>>{std::make_shared<PhysicsModule>(),
                                                                       std::make_shared<InputModule>(),
                                                                       std::make_shared<TweenModule>()})
