@@ -73,6 +73,10 @@ GameSettings GameSettings::Load(const std::filesystem::path& file) {
     return settings;
 }
 
+std::string GameSettings::BuildSocialPageUrl() { return LANEWATCH_SOCIAL_PAGE_URL; }
+
+std::string GameSettings::BuildStoreUrl() { return LANEWATCH_STORE_URL; }
+
 const GameSettings& GameSettings::Get() {
     if (!current()) current() = std::make_unique<GameSettings>(Load(AppPaths::DataFolder() / kFileName));
     return *current();

@@ -1,8 +1,8 @@
 #pragma once
 // The addresses the game opens outside itself: the maker's page on the social network and the
-// store's rating page. They are settings of the build, kept in "settings.json" in the data folder
-// so that they can be changed without a new build; the file is written with the defaults when it
-// is missing:
+// store's rating page. The build sets them (LANEWATCH_SOCIAL_PAGE_URL, LANEWATCH_STORE_URL), and
+// "settings.json" in the data folder can change them without a new build; the file is written with
+// the build's addresses when it is missing:
 //
 //   { "socialPageUrl": "https://...", "storeUrl": "https://..." }
 //
@@ -17,8 +17,8 @@
 namespace lw {
 
 struct GameSettings {
-    std::string socialPageUrl = "https://www.facebook.com/lanewatch.game";
-    std::string storeUrl = "https://play.google.com/store/apps/details?id=com.lanewatch.game";
+    std::string socialPageUrl = BuildSocialPageUrl();
+    std::string storeUrl = BuildStoreUrl();
 
     static constexpr const char* kFileName = "settings.json";
 
@@ -26,6 +26,9 @@ struct GameSettings {
     static const GameSettings& Get();
     /// Reads `file`; writes the defaults there when it does not exist.
     static GameSettings Load(const std::filesystem::path& file);
+    /// The addresses the build was made with.
+    static std::string BuildSocialPageUrl();
+    static std::string BuildStoreUrl();
     /// Forgets what Get read, so the next Get reads the data folder again (tests).
     static void Reset();
 };

@@ -21,6 +21,7 @@ protected:
     /// the counters and, when asked, the three dialogs.
     void EnterHome(bool withDialogs = false) {
         Enter("home", [this, withDialogs] {
+            AddTutorial();
             GameObject* obj = GameObject::Create("HomeController");
             home = obj->AddComponent<HomeController>();
             for (int land = 1; land <= 5; ++land) {
@@ -204,6 +205,23 @@ TEST_F(HomeControllerTest, APageAddressThatIsNoWebAddressIsRefusedNotOpened) {
     home->OnclickSocialPage();
     EXPECT_TRUE(Logged("refused to open"));
     EXPECT_FALSE(Logged("would open"));
+}
+
+TEST_F(HomeControllerTest, TheTutorialHearsTheHomeScreenOpenAndTheFirstLandChosen) {
+    struct Case {
+        int tutIndex;
+        int begun, ended;
+    };
+    for (const Case& c : {Case{0, 1, 1}, Case{5, 1, 0}, Case{100, 0, 0}}) {
+        SCOPED_TRACE(c.tutIndex);
+        tutorialBegun = tutorialEnded = 0;
+        GameStatic::tutIndex = c.tutIndex;
+        EnterHome();
+        Press(1);
+        Release(1);
+        EXPECT_EQ(tutorialBegun, c.begun);
+        EXPECT_EQ(tutorialEnded, c.ended);
+    }
 }
 
 }  // namespace

@@ -104,5 +104,21 @@ TEST_F(LandControllerTest, ADamagedProgressBeyondTheTenStagesBreaksNothing) {
     for (int s = 1; s <= 10; ++s) EXPECT_TRUE(Tappable(s)) << s;
 }
 
+TEST_F(LandControllerTest, TheTutorialHearsTheMapOpenAndAStageChosen) {
+    struct Case {
+        int tutIndex;
+        int begun, ended;
+    };
+    for (const Case& c : {Case{1, 1, 1}, Case{18, 0, 1}, Case{9, 1, 0}, Case{100, 0, 0}}) {
+        SCOPED_TRACE(c.tutIndex);
+        tutorialBegun = tutorialEnded = 0;
+        GameStatic::tutIndex = c.tutIndex;
+        EnterMap(1);  // step 9 begins with the map, step 1 with the land on it
+        Tap(1);
+        EXPECT_EQ(tutorialBegun, c.begun);
+        EXPECT_EQ(tutorialEnded, c.ended);
+    }
+}
+
 }  // namespace
 }  // namespace lw::test

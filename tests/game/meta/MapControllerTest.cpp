@@ -83,5 +83,22 @@ TEST_F(MapControllerTest, LeavingTheMapEmptiesTheCacheOfUnitTemplates) {
     EXPECT_TRUE(GameResources::Instance().mUnitResources.empty());
 }
 
+TEST_F(MapControllerTest, TheSkillAndHeroButtonsEndTheirTutorialSteps) {
+    struct Case {
+        int tutIndex;
+        int ended;
+    };
+    for (const Case& c : {Case{13, 1}, Case{9, 1}, Case{12, 0}}) {
+        SCOPED_TRACE(c.tutIndex);
+        GameStatic::tutIndex = c.tutIndex;
+        EnterMap(1);
+        tutorialEnded = 0;
+        map->OnClickDialogSkill();
+        map->OnClickDialogHero();
+        map->OnClickShop();
+        EXPECT_EQ(tutorialEnded, c.ended);
+    }
+}
+
 }  // namespace
 }  // namespace lw::test

@@ -28,6 +28,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/TouchItem.h"
+#include "game/battle_ui/TutController.h"
 #include "game/data/GameDbFixture.h"
 #include "game/meta/LandController.h"
 #include "game/meta/MapController.h"
@@ -121,7 +122,15 @@ protected:
         return false;
     }
 
+    /// A tutorial controller in the scene, counting the steps begun and ended.
+    void AddTutorial() {
+        auto* tut = GameObject::Create("Tutorial")->AddComponent<TutController>();
+        tut->OnTutorialBegin.Subscribe([this] { ++tutorialBegun; });
+        tut->OnTutorialEnd.Subscribe([this] { ++tutorialEnded; });
+    }
+
     std::vector<std::string> lines;
+    int tutorialBegun = 0, tutorialEnded = 0;
 };
 
 /// The map screen: land maps of ten stage buttons (a box collider, a TouchItem with the stage
@@ -169,6 +178,7 @@ protected:
     void EnterMap(int land) {
         GameStatic::mLandSelected = land;
         Enter("map", [this] {
+            AddTutorial();
             GameObject* camera = GameObject::Create("Main Camera");
             camera->tag = "MainCamera";
             GameObject* obj = GameObject::Create("MapController");
