@@ -6,6 +6,7 @@
 #include "content/battle/GameScene.h"
 #include "content/locale/TermTables.h"
 #include "content/meta/DialogHeroSelectTemplate.h"
+#include "content/meta/MetaScenes.h"
 #include "content/meta/SceneTranstionTemplate.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "engine/audio/ClipBank.h"
@@ -21,10 +22,11 @@ void RegisterContent(bool prepareAudio) {
     RegisterBattleContent();
     RegisterSceneTranstion();
     RegisterDialogHeroSelect();
+    RegisterMetaScenes();
     RegisterShowcaseScene();
 }
 
-// The showcase stands in for the first scene until the menu and home scenes exist.
-std::string FirstScene() { return "showcase"; }
+// The title screen chooses the language and starts the social network, so every run begins there.
+std::string FirstScene() { return "menu"; }
 
 }  // namespace lw::content
