@@ -87,44 +87,96 @@ bool BattleInProgress(const std::string& sceneName) {
     return sceneName == "game" && state != GameState::GameWiner && state != GameState::GameOver;
 }
 
+struct Outputs {
+    std::optional<Script> script;
+    std::ofstream eventsFile;
+    std::ostream* events = nullptr;
+};
+
+// Everything that can be wrong with the command line, found before anything runs: the reason, or
+// empty when the run can go ahead.
+std::string Prepare(const AppOptions& options, Outputs& out) {
+    if (BattleEntry::Requested(options))
+        if (std::string why = BattleEntry::Check(options); !why.empty()) return why;
+    if (!options.script.empty()) {
+        std::string error;
+        out.script = Script::Load(options.script, error);
+        if (!out.script) return error;
+    }
+    if (options.events == "-") {
+        out.events = &std::cout;
+    } else if (!options.events.empty()) {
+        out.eventsFile.open(options.events, std::ios::trunc);
+        if (!out.eventsFile) return "cannot write the events file " + options.events;
+        out.events = &out.eventsFile;
+    }
+    return {};
+}
+
+// Frames until the run is over; false when a screenshot could not be written.
+bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& render, EventLog& log,
+                ScriptRunner* runner, FrameStats& stats) {
+    bool ok = true;
+    FramePacer pacer;
+    const Scene* activeScene = SceneManager::ActiveScene();
+    std::string sceneName;
+    std::optional<double> sceneStart;  // unscaled time the first scene started at: the script's 0
+    for (;;) {
+        ScriptRunner::FrameRequests requests;
+        if (runner && sceneStart) requests = runner->BeforeFrame(Time::unscaledTime() - *sceneStart);
+        if (requests.quit) return ok;
+        // A headless run draws the frames it takes pictures of, and only those.
+        std::shared_ptr<RenderModule> drawing = render;
+        if (!requests.screenshots.empty() && !drawing) {
+            drawing = std::make_shared<RenderModule>(WindowOptions{.headless = true});
+            Engine::AddModule(drawing);
+        }
+
+        stats.FrameBegun();
+        // Headless runs on an exact clock so a seed and a script always give the same game.
+        Engine::Tick(options.headless ? kHeadlessFrame : RealDelta());
+        stats.FrameDone();
+
+        for (const std::string& path : requests.screenshots) {
+            if (drawing->SaveScreenshot(path)) continue;
+            std::fprintf(stderr, "lanewatch: could not write the screenshot %s\n", path.c_str());
+            ok = false;
+        }
+        if (drawing != render) Engine::RemoveModule(drawing.get());
+        // A scene that loads again (a restarted battle) is a new scene too: a new Scene object,
+        // made while the one it replaces still stood, so never at the same address.
+        if (Scene* scene = SceneManager::ActiveScene(); scene != activeScene) {
+            activeScene = scene;
+            sceneName = scene ? scene->name() : std::string();
+            log.SceneChanged(sceneName);
+            if (!sceneStart) sceneStart = Time::unscaledTime();
+        }
+        if (!options.headless) pacer.Wait();
+
+        if (Input::QuitRequested()) return ok;
+        if (options.maxTime && Time::time() >= *options.maxTime) return ok;
+        if (runner) {
+            if (runner->Done() && !BattleInProgress(sceneName)) return ok;
+        } else if (BattleEntry::Requested(options) && options.headless && !BattleInProgress(sceneName)) {
+            return ok;
+        }
+    }
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
-    // Everything that can be wrong with the command line is found before anything runs.
-    const bool battle = BattleEntry::Requested(options);
-    if (battle) {
-        if (const std::string why = BattleEntry::Check(options); !why.empty()) {
-            std::fprintf(stderr, "lanewatch: %s\n", why.c_str());
-            return 2;
-        }
-    }
-    std::optional<Script> script;
-    if (!options.script.empty()) {
-        std::string error;
-        script = Script::Load(options.script, error);
-        if (!script) {
-            std::fprintf(stderr, "lanewatch: %s\n", error.c_str());
-            return 2;
-        }
-    }
-    std::ofstream eventsFile;
-    std::ostream* events = nullptr;
-    if (options.events == "-") {
-        events = &std::cout;
-    } else if (!options.events.empty()) {
-        eventsFile.open(options.events, std::ios::trunc);
-        if (!eventsFile) {
-            std::fprintf(stderr, "lanewatch: cannot write the events file %s\n", options.events.c_str());
-            return 2;
-        }
-        events = &eventsFile;
+    Outputs out;
+    if (const std::string why = Prepare(options, out); !why.empty()) {
+        std::fprintf(stderr, "lanewatch: %s\n", why.c_str());
+        return 2;
     }
 
     if (options.headless) Log::SetMinimumLevel(LogLevel::Warning);
     const std::shared_ptr<RenderModule> render = AddModules(options);
     if (!options.headless) AudioDevice::Open();  // silent when there is no device
     content::RegisterContent(!options.headless && AudioDevice::IsOpen());
-    if (battle) {
+    if (BattleEntry::Requested(options)) {
         BattleEntry::Enter(options);
     } else {
         const std::string first = options.scene.empty() ? content::FirstScene() : options.scene;
@@ -137,76 +189,29 @@ int RunGame(const AppOptions& options) {
     }
 
     int code = 0;
-    std::optional<EventLog> log;
-    log.emplace(events);
-    std::optional<ScriptRunner> runner;
-    if (script)
-        runner.emplace(std::move(*script), [&log](const ScriptCommand& c, const std::string& why) {
-            Log::Warn("script", "line " + std::to_string(c.line) + " " + Script::NameOf(c.kind) + ": " + why);
-            log->Missed(c.line, Script::NameOf(c.kind), why);
-        });
+    {
+        EventLog log(out.events);
+        std::optional<ScriptRunner> runner;
+        if (out.script)
+            runner.emplace(std::move(*out.script), [&log](const ScriptCommand& c, const std::string& why) {
+                Log::Warn("script", "line " + std::to_string(c.line) + " " + Script::NameOf(c.kind) + ": " + why);
+                log.Missed(c.line, Script::NameOf(c.kind), why);
+            });
+        FrameStats stats;
+        const WallClock::time_point wallStart = WallClock::now();
+        if (!PlayFrames(options, render, log, runner ? &*runner : nullptr, stats)) code = 1;
+        const double wallTime = std::chrono::duration<double>(WallClock::now() - wallStart).count();
 
-    FrameStats stats;
-    FramePacer pacer;
-    const WallClock::time_point wallStart = WallClock::now();
-    const Scene* activeScene = SceneManager::ActiveScene();
-    std::string sceneName;
-    std::optional<double> sceneStart;  // unscaled time the first scene started at: the script's 0
-    for (;;) {
-        ScriptRunner::FrameRequests requests;
-        if (runner && sceneStart) requests = runner->BeforeFrame(Time::unscaledTime() - *sceneStart);
-        if (requests.quit) break;
-        // A headless run draws the frames it takes pictures of, and only those.
-        std::shared_ptr<RenderModule> camera = render;
-        if (!requests.screenshots.empty() && !camera) {
-            camera = std::make_shared<RenderModule>(WindowOptions{.headless = true});
-            Engine::AddModule(camera);
+        if (!options.screenshot.empty() && !(render && render->SaveScreenshot(options.screenshot))) {
+            std::fprintf(stderr, "lanewatch: could not write the screenshot %s\n", options.screenshot.c_str());
+            code = 1;
         }
-
-        stats.FrameBegun();
-        // Headless runs on an exact clock so a seed and a script always give the same game.
-        Engine::Tick(options.headless ? kHeadlessFrame : RealDelta());
-        stats.FrameDone();
-
-        for (const std::string& path : requests.screenshots) {
-            if (!camera->SaveScreenshot(path)) {
-                std::fprintf(stderr, "lanewatch: could not write the screenshot %s\n", path.c_str());
-                code = 1;
-            }
+        log.WriteSummary(wallTime);
+        if (!options.frameStats.empty() && !stats.Write(options.frameStats)) {
+            std::fprintf(stderr, "lanewatch: could not write the frame statistics %s\n", options.frameStats.c_str());
+            code = 1;
         }
-        if (camera != render) Engine::RemoveModule(camera.get());
-        // A scene that loads again (a restarted battle) is a new scene too: a new Scene object,
-        // made while the one it replaces still stood, so never at the same address.
-        if (Scene* scene = SceneManager::ActiveScene(); scene != activeScene) {
-            activeScene = scene;
-            sceneName = scene ? scene->name() : std::string();
-            log->SceneChanged(sceneName);
-            if (!sceneStart) sceneStart = Time::unscaledTime();
-        }
-        if (!options.headless) pacer.Wait();
-
-        if (Input::QuitRequested()) break;
-        if (options.maxTime && Time::time() >= *options.maxTime) break;
-        if (runner) {
-            if (runner->Done() && !BattleInProgress(sceneName)) break;
-        } else if (battle && options.headless && !BattleInProgress(sceneName)) {
-            break;
-        }
-    }
-    const double wallTime = std::chrono::duration<double>(WallClock::now() - wallStart).count();
-
-    if (!options.screenshot.empty() && !(render && render->SaveScreenshot(options.screenshot))) {
-        std::fprintf(stderr, "lanewatch: could not write the screenshot %s\n", options.screenshot.c_str());
-        code = 1;
-    }
-    log->WriteSummary(wallTime);
-    if (!options.frameStats.empty() && !stats.Write(options.frameStats)) {
-        std::fprintf(stderr, "lanewatch: could not write the frame statistics %s\n", options.frameStats.c_str());
-        code = 1;
-    }
-    // What quitting saves is not part of the run's log, which ends with its summary.
-    runner.reset();
-    log.reset();
+    }  // what quitting saves is not part of the run's log, which ends with its summary
     Shutdown();
     return code;
 }

@@ -1,0 +1,143 @@
+// Plays the game binary on input scripts as automation does: a stage of every land from the start
+// to a win through the real pointer path (heroes dragged from the bar, units upgraded from their
+// panel, map skills dropped), and a malformed script refused before anything runs.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path BinaryDir() {
+    const char* dir = std::getenv("LANEWATCH_BINARY_DIR");
+    return dir ? fs::path(dir) : fs::current_path();
+}
+fs::path SourceDir() {
+    const char* dir = std::getenv("LANEWATCH_SOURCE_DIR");
+    return dir ? fs::path(dir) : fs::current_path();
+}
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+// A fresh data folder per run: no saved progress, no finished tutorial.
+class GameRun {
+public:
+    GameRun() {
+        std::string pattern = (fs::temp_directory_path() / "lw-script-XXXXXX").string();
+        dir = mkdtemp(pattern.data());
+    }
+    ~GameRun() { fs::remove_all(dir); }
+
+    // Runs the game headless with `args`; returns its exit code.
+    int Play(const std::string& args) {
+        const std::string command = (BinaryDir() / "app" / "lanewatch").string() + " --headless --data-dir " +
+                                    dir.string() + " --events " + events().string() + " " + args + " 2>" +
+                                    (dir / "stderr.txt").string();
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    fs::path events() const { return dir / "events.jsonl"; }
+    std::string log() const { return Read(events()); }
+    std::string errors() const { return Read(dir / "stderr.txt"); }
+    std::string summary() const {
+        const std::string all = log();
+        const auto last = all.rfind("{\"");
+        return last == std::string::npos ? std::string() : all.substr(last);
+    }
+
+    fs::path dir;
+};
+
+struct Battle {
+    int land;
+    int stage;
+    const char* heroes;
+};
+
+class ScriptedBattleTest : public ::testing::TestWithParam<Battle> {};
+
+TEST_P(ScriptedBattleTest, PlaysTheStageFromTheStartToAWin) {
+    const Battle& b = GetParam();
+    const fs::path script = SourceDir() / "tests" / "scripts" / ("land" + std::to_string(b.land) + ".txt");
+    ASSERT_TRUE(fs::exists(script)) << script;
+    GameRun run;
+    ASSERT_EQ(run.Play("--land " + std::to_string(b.land) + " --stage " + std::to_string(b.stage) + " --heroes " +
+                       b.heroes + " --seed 1 --script " + script.string()),
+              0)
+        << run.errors();
+    const std::string log = run.log();
+    const std::string summary = run.summary();
+    EXPECT_NE(summary.find("\"result\":\"win\""), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\"stars\":"), std::string::npos) << summary;
+    EXPECT_GE(Count(log, "\"event\":\"placed\""), 3);
+    EXPECT_GE(Count(log, "\"event\":\"upgraded\""), 1);
+    EXPECT_EQ(Count(log, "\"event\":\"dialog\",\"name\":\"win\""), 1);
+    // Every line of the script found what it aimed at.
+    EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLand, ScriptedBattleTest,
+                         ::testing::Values(Battle{1, 3, "0,1,4,2,3,5"}, Battle{2, 1, "0,1,4,2,3,5"},
+                                           Battle{3, 1, "0,1,9,10,11,6"}, Battle{4, 1, "0,6,10,11,9,1"},
+                                           Battle{5, 1, "0,6,10,11,9,1"}),
+                         [](const auto& info) { return "Land" + std::to_string(info.param.land); });
+
+TEST(ScriptedRunTest, TheWholeGameRunsFromTheMenuIntoABattleByItsButtons) {
+    GameRun run;
+    const fs::path script = run.dir / "menus.txt";
+    std::ofstream(script) << "at 2 button btnPlay\nat 5 button btnLand1\nat 9 button btnStage1\nat 11 button BtnPlay\n"
+                             "at 20 quit\n";
+    ASSERT_EQ(run.Play("--script " + script.string()), 0) << run.errors();
+    const std::string log = run.log();
+    std::vector<std::string> scenes;
+    for (auto at = log.find("\"event\":\"scene\",\"name\":\""); at != std::string::npos;
+         at = log.find("\"event\":\"scene\",\"name\":\"", at + 1)) {
+        const auto name = at + std::string("\"event\":\"scene\",\"name\":\"").size();
+        scenes.push_back(log.substr(name, log.find('"', name) - name));
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"menu", "home", "map", "loading", "game"}));
+    EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
+}
+
+TEST(ScriptedRunTest, AMalformedScriptStopsTheRunBeforeAnythingRuns) {
+    GameRun run;
+    const fs::path script = run.dir / "bad.txt";
+    std::ofstream(script) << "# fine\nat 1 place 1 2 3\nat 2 place 1 2\n";
+    EXPECT_EQ(run.Play("--land 1 --stage 3 --script " + script.string()), 2);
+    EXPECT_EQ(run.errors(), "lanewatch: script " + script.string() + " line 3: place takes 3 arguments (SLOT ROW COL), got 2\n");
+    EXPECT_FALSE(fs::exists(run.events()));
+}
+
+TEST(ScriptedRunTest, AMissingTargetIsLoggedWithItsLineAndTheRunGoesOn) {
+    GameRun run;
+    const fs::path script = run.dir / "miss.txt";
+    std::ofstream(script) << "at 6 upgrade 2 3\nat 7 button btnNowhere\nat 8 quit\n";
+    EXPECT_EQ(run.Play("--land 1 --stage 3 --script " + script.string()), 0);
+    const std::string errors = run.errors();
+    EXPECT_NE(errors.find("script: line 1 upgrade: no unit on tile (2, 3)"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("script: line 2 button: no object \"btnNowhere\""), std::string::npos) << errors;
+    EXPECT_EQ(Count(run.log(), "\"event\":\"missed\""), 2);
+    // "quit" at 8 s ends the run there, before the battle does.
+    EXPECT_NE(run.summary().find("\"result\":\"none\""), std::string::npos) << run.summary();
+}
+
+}  // namespace
