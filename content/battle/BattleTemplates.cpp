@@ -119,8 +119,10 @@ void RegisterUnits() {
             root.tag = "Goddess";
             root.layer = kLayerGoddess;
             BuildUnitFigure(root, name);
-            auto* box = root.AddComponent<BoxCollider2D>(Vec2{1.2f, 2.0f}, true);
-            box->SetOffset({0, 1.0f});
+            // Tall enough for all five rows: a walker of the top or bottom row that got past the
+            // heroes must still reach her, or it would walk on for good and the stage never end.
+            auto* box = root.AddComponent<BoxCollider2D>(Vec2{1.2f, 4.4f}, true);
+            box->SetOffset({0, 0.6f});
             HeroBehaviours::AttachGoddess(root);
         });
     }
