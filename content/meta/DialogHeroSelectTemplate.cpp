@@ -164,10 +164,11 @@ void BuildDialog(GameObject& root) {
     root.layer = kLayerUI;
     auto* select = root.AddComponent<DialogHeroSelect>();
 
-    // The map behind stays visible but dimmed, and cannot be touched through the dialog.
+    // The map behind stays visible but dimmed, and cannot be touched through the dialog. The
+    // shade reaches well past the screen: the dialog opens wherever the map's board puts it.
     GameObject* dim = Child(root, "Dim", {0, 0, 0.3f});
-    Look(*dim, "dim", {14, 8}, "UI_0", 0);
-    dim->AddComponent<BoxCollider2D>(Vec2{14, 8});
+    Look(*dim, "dim", {30, 18}, "UI_0", 0);
+    dim->AddComponent<BoxCollider2D>(Vec2{30, 18});
     Look(*Child(root, "Panel", {0, 0, 0.2f}), "panel_heroselect", kPanel, "UI_0", 1);
 
     Look(*Child(root, "Ribbon", {0, 3.08f, 0.1f}), "ribbon_title", {4.6f, 0.86f}, "UI_1", 0);

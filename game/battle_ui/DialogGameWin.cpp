@@ -6,7 +6,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/RatePrompt.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/TouchCamera.h"
@@ -18,6 +17,7 @@
 #include "game/data/TextSplit.h"
 #include "game/enemies/Utility.h"
 #include "game/meta/SceneTranstion.h"
+#include "game/services/RateService.h"
 #include "game/services/SoundController.h"
 #include "game/state/GameStatic.h"
 #include "game/state/SaveGameController.h"
@@ -85,7 +85,6 @@ const char* DialogGameWin::GradeSprite(int grade) {
     }
 }
 
-const char* DialogGameWin::StoreUrl() { return LANEWATCH_STORE_URL; }
 
 void DialogGameWin::Awake() {
     BattleEvents::DialogOpened.Raise("win");
@@ -201,7 +200,7 @@ void DialogGameWin::OnClickFinish() {
     if (land == 1 && stage <= 3) return;
     // Desktop builds have no reachability service: the prompt is asked for as if online, and a
     // store page that cannot open is only logged.
-    if (GameStatic::m_isRate == 0 && stage % 5 == 0) RatePrompt::Show(StoreUrl());
+    if (GameStatic::m_isRate == 0 && stage % 5 == 0) RateService::Show();
 }
 
 }  // namespace lw

@@ -54,9 +54,6 @@ public:
     /// Back to the map (the newest land once a land is cleared); may ask the player to rate.
     void OnClickFinish();
 
-    /// The store page the rate prompt opens (a build setting).
-    static const char* StoreUrl();
-
 private:
     void CalcTime();
     void CalcHp();
