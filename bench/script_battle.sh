@@ -22,8 +22,9 @@ taskset -c 0 /usr/bin/time -v -o "$out/headless.time" "$exe" --headless "${battl
 tail -1 "$out/headless.jsonl" | python3 -c '
 import json, sys
 s = json.load(sys.stdin)
-print(f"headless: {s[\"result\"]} after {s[\"gameTime\"]:.1f} game s in {s[\"wallTime\"]:.3f} wall s"
-      f" = {s[\"gameTime\"] / s[\"wallTime\"]:.0f} game s per wall s")'
+rate = s["gameTime"] / s["wallTime"]
+print("headless: %s after %.1f game s in %.3f wall s = %.0f game s per wall s"
+      % (s["result"], s["gameTime"], s["wallTime"], rate))'
 echo "headless: peak memory $(peak_mb "$out/headless.time") MB"
 
 mkdir "$out/window"
@@ -35,7 +36,7 @@ python3 -c '
 import json, sys
 f = json.load(open(sys.argv[1]))
 w, i = f["workMs"], f["intervalMs"]
-print(f"window: {f[\"frames\"]} frames; work per frame p50 {w[\"p50\"]:.2f} p90 {w[\"p90\"]:.2f} p99 {w[\"p99\"]:.2f}"
-      f" max {w[\"max\"]:.2f} ms; {100 * f[\"workWithin16_7ms\"]:.2f} % within 16.7 ms")
-print(f"window: frame interval p50 {i[\"p50\"]:.2f} p99 {i[\"p99\"]:.2f} ms")' "$out/frames.json"
+print("window: %d frames; work per frame p50 %.2f p90 %.2f p99 %.2f max %.2f ms; %.2f %% within 16.7 ms"
+      % (f["frames"], w["p50"], w["p90"], w["p99"], w["max"], 100 * f["workWithin16_7ms"]))
+print("window: frame interval p50 %.2f p99 %.2f ms" % (i["p50"], i["p99"]))' "$out/frames.json"
 echo "window: peak memory $(peak_mb "$out/window.time") MB"
