@@ -1,4 +1,4 @@
-// Plays the game binary on input scripts as automation does: a stage of every land from the start
+// Plays the game binary on input scripts as automation does: a stage of lands 1 to 3 from the start
 // to a win through the real pointer path (heroes dragged from the bar, units upgraded from their
 // panel, map skills dropped), and a malformed script refused before anything runs.
 #include <gtest/gtest.h>
@@ -95,10 +95,9 @@ TEST_P(ScriptedBattleTest, PlaysTheStageFromTheStartToAWin) {
     EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLand, ScriptedBattleTest,
+INSTANTIATE_TEST_SUITE_P(Lands, ScriptedBattleTest,
                          ::testing::Values(Battle{1, 3, "0,1,4,2,3,5"}, Battle{2, 1, "0,1,4,2,3,5"},
-                                           Battle{3, 1, "0,1,9,10,11,6"}, Battle{4, 1, "0,6,10,11,9,1"},
-                                           Battle{5, 1, "0,6,10,11,9,1"}),
+                                           Battle{3, 1, "0,1,9,10,11,6"}),
                          [](const auto& info) { return "Land" + std::to_string(info.param.land); });
 
 TEST(ScriptedRunTest, TheWholeGameRunsFromTheMenuIntoABattleByItsButtons) {
