@@ -140,6 +140,8 @@ Routine UIController::TimeCoolDown() {
             co_await WaitForSeconds(1);
         }
     }
+    // A won stage stays won: the clock that runs on after the win never turns it into a loss.
+    if (GM.gameState == GameState::GameWiner) co_return;
     if (mCurrentTime <= 0) {
         if (scrGameController) scrGameController->RoundOrGameFinished = true;
         GM.SetGameState(GameState::GameOver);

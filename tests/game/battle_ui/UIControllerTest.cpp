@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/platform/Localization.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/TouchItem.h"
@@ -33,6 +35,19 @@ TEST_F(UIControllerTest, TheStageTimerPaysAtTwentyTenAndZeroSecondsLeftThenLoses
     EXPECT_TRUE(game->RoundOrGameFinished);
     EXPECT_EQ(opened, std::vector<std::string>{"lose"});
     EXPECT_EQ(awards.size(), 3u);
+}
+
+// The clock runs on after a win, as game time does, but running out no longer loses the stage.
+TEST_F(UIControllerTest, AWonStageStaysWonWhenTheClockRunsOut) {
+    WriteStage({{"0", "", "", "", "", "", ""}}, "", "5");
+    StartBattle();
+    ui->StartCoroutine(ui->TimeCoolDown());
+    RunFor(2);
+    GameManager::Instance().SetGameState(GameState::GameWiner);
+    RunFor(5);
+    EXPECT_EQ(ui->mCurrentTime, 0);
+    EXPECT_EQ(GameManager::Instance().gameState, GameState::GameWiner);
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), "lose"), 0);
 }
 
 // The next-round timer of a 10 s round shows 6 from 4 s on; a tap pays out the seconds left,
