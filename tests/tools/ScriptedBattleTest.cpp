@@ -78,13 +78,14 @@ public:
 // A player who reaches land 4 or 5 has won the lands before it and spent what they paid on the
 // way; the later lands are played with that progress, as such a player meets them. Each veteran
 // below keeps within what one win of every earlier stage pays (gold and talent of the win
-// dialog, bonus included, no doubling by video):
+// dialog, bonus included, no doubling by video), and owns the heroes the stage is played with:
 // - land 4 (lands 1-3 won: 7296 gold, 279 talent): Garen, Gangplank, Missfortune, Amumu and Ezeal
 //   bought (4750 gold), nine map skill charges bought (900 gold); the first 30 talents of Ashe and
 //   of Garen (105 talent each) and the first 20 of Missfortune (50): 260 talent.
-// - land 5 (lands 1-4 won: 12160 gold, 452 talent): Fiddlestick and Sona bought as well (9750 gold
-//   for heroes, 900 for the charges); 40 talents of Ashe (180), 30 of Garen and of Missfortune
-//   (105 each): 390 talent.
+// - land 5 (lands 1-4 won: 12160 gold, 452 talent): Garen, Missfortune, Amumu, Ezeal and Sona
+//   bought (7000 gold), 42 map skill charges bought and kept for land 5 (4200 gold); the first 40
+//   talents of Ashe (180 talent), 30 of Garen and 30 of Missfortune (105 each): 390 talent.
+//   With six charges of each kind no play of land 5 was found that wins: the kept charges carry it.
 struct Veteran {
     int lands;
     std::vector<int> heroesOwned;
@@ -93,7 +94,7 @@ struct Veteran {
 };
 
 const Veteran kLand4Veteran{4, {0, 1, 2, 3, 5, 6}, {30, 30, 0, 20}, {6, 6, 6}};
-const Veteran kLand5Veteran{5, {0, 1, 2, 3, 5, 6, 7, 8}, {40, 30, 0, 30}, {6, 6, 6}};
+const Veteran kLand5Veteran{5, {0, 1, 3, 5, 6, 8}, {40, 30, 0, 30}, {17, 17, 17}};
 
 // Writes the veteran's progress into `dir` the way the game saves it, so the game loads it as its
 // own. Talents are bought from the game's talent table in slot order, as the skill dialog sells
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Lands, ScriptedBattleTest,
                          ::testing::Values(Battle{1, 3, "0,1,4,2,3,5", nullptr}, Battle{2, 1, "0,1,4,2,3,5", nullptr},
                                            Battle{3, 1, "0,1,9,10,11,6", nullptr},
                                            Battle{4, 1, "0,1,2,3,5,6", &kLand4Veteran},
-                                           Battle{5, 1, "0,1,2,3,5,6", &kLand5Veteran}),
+                                           Battle{5, 1, "0,1,3,5,8,6", &kLand5Veteran}),
                          [](const auto& info) { return "Land" + std::to_string(info.param.land); });
 
 TEST(ScriptedRunTest, TheWholeGameRunsFromTheMenuIntoABattleByItsButtons) {
