@@ -4,8 +4,10 @@
 
 #include "content/battle/BattleTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ClippedSprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -125,6 +127,15 @@ void BuildGameScene(SceneBuild&) {
     hud->clipBarUtilmate = bar;
 }
 
+// Trigger contacts no rule listens to: an enemy reacts only to the Goddess, and tiles hear
+// nothing. Box2D would otherwise keep a contact, every step, for each enemy on a tile or beside
+// another enemy.
+void IgnoreUnheardContacts() {
+    const int enemy = LayerMask::NameToLayer("Enemy"), tile = LayerMask::NameToLayer("Tile");
+    Physics2D::IgnoreLayerCollision(enemy, enemy);
+    Physics2D::IgnoreLayerCollision(enemy, tile);
+}
+
 }  // namespace
 
 void GameScene::Register() { SceneManager::Register("game", BuildGameScene); }
@@ -132,6 +143,7 @@ void GameScene::Register() { SceneManager::Register("game", BuildGameScene); }
 void RegisterBattleContent() {
     BattleTemplates::Register();
     GameScene::Register();
+    IgnoreUnheardContacts();
 }
 
 }  // namespace lw::content

@@ -11,8 +11,9 @@
 // - Its body is the Rigidbody2D on its own object or on the nearest ancestor (an enabled one);
 //   without one it is a static collider. It moves with that body.
 // - Every collider is a Box2D sensor: nothing pushes anything. A pair of colliders makes a
-//   contact only when at least one of the two is a trigger and at least one of them is carried by
-//   a moving (Dynamic or Kinematic) Rigidbody2D. Two solid colliders never interact.
+//   contact only when at least one of the two is a trigger, at least one of them is carried by a
+//   moving (Dynamic or Kinematic) Rigidbody2D, and the layer collision matrix lets their layers
+//   meet (Physics2D::IgnoreLayerCollision). Two solid colliders never interact.
 // - A contact reaches OnTriggerEnter2D / OnTriggerExit2D of every live component (disabled ones
 //   too, so a script can enable itself in response) of both colliders' objects, and of the
 //   object of each one's Rigidbody2D when that is an ancestor; after the physics step, once per

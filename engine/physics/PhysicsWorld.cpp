@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace lw {
@@ -62,10 +63,7 @@ class PhysicsWorld::Callbacks final : public b2ContactListener, public b2Contact
 public:
     explicit Callbacks(PhysicsWorld& world) : mWorld(world) {}
 
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        // Only pairs with a trigger make contacts; two solid colliders never interact.
-        return colliderOf(a)->isTrigger() || colliderOf(b)->isTrigger();
-    }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return Meets(*colliderOf(a), *colliderOf(b)); }
     void BeginContact(b2Contact* contact) override { mWorld.Buffer(contact, true); }
     void EndContact(b2Contact* contact) override { mWorld.Buffer(contact, false); }
 
@@ -73,8 +71,16 @@ private:
     PhysicsWorld& mWorld;
 };
 
+bool PhysicsWorld::Meets(const Collider2D& a, const Collider2D& b) {
+    // Only pairs with a trigger make contacts (two solid colliders never interact), and only
+    // where the layer collision matrix lets their layers meet. The layers are those of the last
+    // sync, the ones the fixtures' filters were made from.
+    return (a.isTrigger() || b.isTrigger()) && !Physics2D::GetIgnoreLayerCollision(a.mLayer, b.mLayer);
+}
+
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : mScene(scene), mCallbacks(std::make_unique<Callbacks>(*this)), mWorld(std::make_unique<b2World>(b2Vec2(0, 0))) {
+    mMatrixVersion = Physics2D::layerCollisionVersion();
     // Moving bodies never sleep: a sleeping body misses a sensor enabled on top of it.
     mWorld->SetAllowSleeping(false);
     // Sensors have no time of impact; the sub-stepping pass would only walk the contact list.
@@ -435,10 +441,22 @@ void PhysicsWorld::Step(float dt) {
     PushBodies(true);
     for (std::size_t i = 0; i < mColliders.size(); ++i) SyncCollider(*mColliders[i]);
     MigrateStrays();
+    if (mMatrixVersion != Physics2D::layerCollisionVersion()) RefilterAll();
     mInStep = true;
     mWorld->Step(dt, kVelocityIterations, kPositionIterations);
     mInStep = false;
     PullBodies();
+}
+
+void PhysicsWorld::RefilterAll() {
+    mMatrixVersion = Physics2D::layerCollisionVersion();
+    // Box2D asks the contact filter again about every contact of a re-filtered fixture in this
+    // step (ending those now ignored); re-setting the transform makes it look for new pairs.
+    for (Collider2D* c : mColliders) {
+        if (!c->mFixture) continue;
+        c->mFixture->Refilter();
+        c->mBody->SetTransform(c->mBody->GetPosition(), c->mBody->GetAngle());
+    }
 }
 
 void PhysicsWorld::Buffer(b2Contact* contact, bool begin) {

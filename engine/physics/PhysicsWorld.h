@@ -7,7 +7,8 @@
 // One step, in order (PhysicsModule::FixedStep):
 //   1. SyncTransforms: game code moves objects with SetPosition and tweens, so every body is put
 //      where its object is (and fixtures follow changes of scale, parent or body), and every
-//      moving body gets its velocity;
+//      moving body gets its velocity; after a change of the layer collision matrix every
+//      fixture is re-filtered;
 //   2. b2World::Step; Box2D contact begin / end are only buffered here;
 //   3. the positions of moving bodies go back to their objects (depth z kept as it was);
 //   4. DeliverTriggerEvents: the buffered enters and exits reach OnTriggerEnter2D /
@@ -102,6 +103,8 @@ private:
     void Attach(Collider2D& c, Rigidbody2D* rb);
     void Detach(Collider2D& c);
     void Buffer(b2Contact* contact, bool begin);
+    void RefilterAll();
+    static bool Meets(const Collider2D& a, const Collider2D& b);
     static bool Current(const Collider2D* c, std::uint32_t generation);
     static bool Usable(const Collider2D& c, std::uint32_t mask);
 
@@ -114,6 +117,7 @@ private:
     std::vector<Collider2D*> mStrayColliders;  // found in another scene by the last sync pass
     std::vector<Rigidbody2D*> mStrayBodies;
     std::size_t mReshapes = 0;
+    std::uint64_t mMatrixVersion = 0;  // of the layer collision matrix the contacts were filtered by
     bool mInStep = false;
 };
 
