@@ -102,6 +102,7 @@ private:
     std::uint32_t mGeneration = 0;    // bumped whenever the fixture goes: old contacts are stale
     bool mAttachDirty = true;         // re-resolve the body at the next sync
     std::uintptr_t mParentChain = 0;  // signature of the ancestors when the body was resolved
+    std::uint64_t mSyncedClock = 0;   // GameObject::transformClock() at the last full sync
     // Geometry as last given to Box2D (shape in the body's frame, or the static body's place).
     float mCenterX = 0, mCenterY = 0, mAngle = 0, mHalfX = 0, mHalfY = 0;
     float mPlaceX = 0, mPlaceY = 0, mPlaceAngle = 0;

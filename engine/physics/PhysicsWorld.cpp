@@ -141,6 +141,7 @@ void PhysicsWorld::Add(Rigidbody2D& rb) {
     rb.mSyncedX = p.x;
     rb.mSyncedY = p.y;
     rb.mSyncedAngle = angle;
+    rb.mSyncedClock = GameObject::transformClock();
     mBodies.push_back(&rb);
     // Colliders of this object and below it that were static (or on a body further up) move over.
     for (Collider2D* c : go.GetComponentsInChildren<Collider2D>())
@@ -187,6 +188,7 @@ void PhysicsWorld::Remove(Collider2D& c) {
 
 void PhysicsWorld::Refresh(Collider2D& c) {
     if (c.mWorld != this || !c.mFixture) return;
+    c.mSyncedClock = 0;  // the shape changed, not a transform: sync in full
     // The trigger flag decides which pairs make contacts: let Box2D look at the pairs again, from
     // the next step on (re-setting the transform makes that step search for new pairs).
     c.mFixture->Refilter();
@@ -254,6 +256,25 @@ Vec3 fromOwner(const GameObject& go, const GameObject& owner, Vec3 local) {
     for (const GameObject* o = &go; o && o != &owner; o = o->parent()) p = scaleRotate(*o, p) + o->localPosition();
     for (const GameObject* a = &owner; a; a = a->parent()) p = scaleRotate(*a, p);
     return p;
+}
+
+// The latest transform change that can move a collider's box within the frame of its body (the
+// whole world for a collider on its own static body): any change from its object up to the
+// body's object, and from there up only what scales, turns or re-parents (see placementOf).
+std::uint64_t placementStamp(const GameObject& go, const Rigidbody2D* rb) {
+    const GameObject* owner = rb ? rb->gameObject() : nullptr;
+    std::uint64_t stamp = 0;
+    const GameObject* o = &go;
+    for (; o && o != owner; o = o->parent()) stamp = std::max(stamp, o->transformStamp());
+    for (; o; o = o->parent()) stamp = std::max(stamp, o->frameStamp());
+    return stamp;
+}
+
+// The latest transform change that can move an object in the world.
+std::uint64_t worldStamp(const GameObject& go) {
+    std::uint64_t stamp = 0;
+    for (const GameObject* o = &go; o; o = o->parent()) stamp = std::max(stamp, o->transformStamp());
+    return stamp;
 }
 
 Placement placementOf(const Collider2D& c, const Rigidbody2D* rb, Vec2 shapeSize) {
@@ -340,6 +361,11 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     if (!c.IsLive()) return;  // destroyed: queries and events skip it until its OnDisable
     const GameObject& go = *c.gameObject();
     if (go.scene() != &mScene) mStrayColliders.push_back(&c);
+    // Most colliders have not changed since the last pass: tiles stand still, and a unit's box
+    // rides its body without changing shape. Re-parenting bumps the stamps too.
+    if (c.mFixture && !c.mAttachDirty && go.layer == c.mLayer && placementStamp(go, c.mRigidbody) <= c.mSyncedClock)
+        return;
+    c.mSyncedClock = GameObject::transformClock();
     if (c.mAttachDirty || (go.parent() ? parentChain(go) : 0) != c.mParentChain) Reattach(c);
     if (!c.mFixture) {
         if (Takes(c)) Attach(c, Resolve(c));
@@ -396,6 +422,12 @@ void PhysicsWorld::PushBodies(bool withVelocity) {
         }
         const GameObject& go = *rb->gameObject();
         if (go.scene() != &mScene) mStrayBodies.push_back(rb);
+        if (worldStamp(go) <= rb->mSyncedClock) {
+            if (withVelocity && rb->mType != RigidbodyType2D::Static)
+                rb->mBody->SetLinearVelocity(b2Vec2(rb->mVelocity.x, rb->mVelocity.y));
+            continue;
+        }
+        rb->mSyncedClock = GameObject::transformClock();
         const Vec3 p = go.position();
         const float angle = go.rotation() * kDegToRad;
         if (p.x != rb->mSyncedX || p.y != rb->mSyncedY || angle != rb->mSyncedAngle) {
@@ -420,6 +452,7 @@ void PhysicsWorld::PullBodies() {
         const Vec3 now = go.position();
         rb->mSyncedX = now.x;
         rb->mSyncedY = now.y;
+        rb->mSyncedClock = GameObject::transformClock();  // the body's own move is synced already
     }
 }
 

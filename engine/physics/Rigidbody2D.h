@@ -19,6 +19,7 @@
 // static ones, or join an enabled Rigidbody2D further up.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -67,6 +68,7 @@ private:
     std::size_t mIndex = 0;
     b2Body* mBody = nullptr;
     float mSyncedX = 0, mSyncedY = 0, mSyncedAngle = 0;  // object transform as last given to Box2D
+    std::uint64_t mSyncedClock = 0;                       // GameObject::transformClock() at that time
 };
 
 }  // namespace lw

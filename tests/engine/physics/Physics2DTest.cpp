@@ -241,6 +241,47 @@ TEST_F(Physics2DTest, ChildColliderFollowsParentScaleAndPosition) {
     EXPECT_NEAR(b.size.x, 2, 1e-5f);
 }
 
+// The sync skips colliders whose transforms did not change; a change anywhere above them must
+// still reach Box2D: moves, scales and turns of ancestors, and a new parent.
+TEST_F(Physics2DTest, ChangesAboveTheColliderReachTheWorld) {
+    GameObject* field = GameObject::Create("field");
+    GameObject* row = GameObject::Create("row", field);
+    MakeBox("tile", {.position = {0, 0}, .parent = row});
+    GameObject* squad = GameObject::Create("squad");
+    Box unit = MakeBox("unit", {.position = {0, 5}, .size = {0.1f, 0.1f}, .body = RigidbodyType2D::Kinematic, .parent = squad});
+    Box hand = MakeBox("hand", {.position = {1, 5}, .size = {0.2f, 0.2f}, .parent = unit.object});
+    const auto at = [](Vec2 p) {
+        Collider2D* c = Physics2D::OverlapPoint(p);
+        return c ? c->gameObject()->name : std::string("(none)");
+    };
+    Steps();
+    EXPECT_EQ(at({0, 0}), "tile");
+    EXPECT_EQ(at({1, 5}), "hand");
+
+    field->SetPosition({10, 0, 0});  // a grandparent moves
+    Steps();
+    EXPECT_EQ(at({10, 0}), "tile");
+    EXPECT_EQ(at({0, 0}), "(none)");
+
+    row->SetLocalScale({3, 1, 1});  // a parent stretches
+    Steps();
+    EXPECT_EQ(at({11.2f, 0}), "tile");
+
+    squad->SetLocalScale({2, 2, 1});  // above the body: the hand's place in the body's frame doubles
+    Steps();
+    EXPECT_EQ(at({2, 10}), "hand");
+    EXPECT_EQ(at({1, 5}), "(none)");
+
+    squad->SetLocalRotation(90);  // and turns
+    Steps();
+    EXPECT_EQ(at({-10, 2}), "hand");
+
+    hand.object->SetParent(row, false);  // a new parent, the local place kept
+    Steps();
+    EXPECT_EQ(hand.collider->attachedRigidbody(), nullptr);
+    EXPECT_EQ(at({13, 0}), "hand");
+}
+
 TEST_F(Physics2DTest, RotatedColliderIsQueriedAsRotated) {
     Box bar = MakeBox("bar", {.position = {0, 0}, .size = {4, 0.2f}});
     bar.object->SetLocalRotation(90);
