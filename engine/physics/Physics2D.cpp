@@ -35,9 +35,8 @@ bool validLayer(int layer) { return layer >= 0 && layer < kLayers; }
 
 // The worlds queries look at: the active scene's, then the persistent one's.
 std::array<PhysicsWorld*, 2> worlds() {
-    std::array<PhysicsWorld*, 2> out{};
-    if (Scene* a = SceneManager::ActiveScene()) out[0] = a->FindExtension<PhysicsWorld>();
-    if (Scene* p = SceneManager::PersistentScene()) out[1] = p->FindExtension<PhysicsWorld>();
+    std::array<PhysicsWorld*, 2> out{PhysicsWorld::Of(SceneManager::ActiveScene()),
+                                     PhysicsWorld::Of(SceneManager::PersistentScene())};
     if (autoSync())
         for (PhysicsWorld* w : out)
             if (w) w->SyncTransforms();
@@ -92,10 +91,8 @@ Collider2D* Physics2D::OverlapPoint(Vec2 point, int layerMask) {
 }
 
 void Physics2D::SyncTransforms() {
-    if (Scene* a = SceneManager::ActiveScene())
-        if (PhysicsWorld* w = a->FindExtension<PhysicsWorld>()) w->SyncTransforms();
-    if (Scene* p = SceneManager::PersistentScene())
-        if (PhysicsWorld* w = p->FindExtension<PhysicsWorld>()) w->SyncTransforms();
+    if (PhysicsWorld* w = PhysicsWorld::Of(SceneManager::ActiveScene())) w->SyncTransforms();
+    if (PhysicsWorld* w = PhysicsWorld::Of(SceneManager::PersistentScene())) w->SyncTransforms();
 }
 
 bool Physics2D::autoSyncTransforms() { return autoSync(); }

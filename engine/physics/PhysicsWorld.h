@@ -24,8 +24,10 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/RaycastHit2D.h"
 
+class b2Body;
 class b2Contact;
 class b2World;
+struct b2RayCastInput;
 
 namespace lw {
 
@@ -40,6 +42,9 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     Scene& scene() const { return mScene; }
+    /// The world of `scene` if it has one (as Scene::FindExtension, without its type look-up: the
+    /// queries ask for it every time).
+    static PhysicsWorld* Of(const Scene* scene);
 
     /// Steps 1 to 3 above for a step of `dt` scaled seconds. Trigger events wait for
     /// DeliverTriggerEvents. Not to be called from a trigger callback.
@@ -104,6 +109,17 @@ private:
     void Detach(Collider2D& c);
     void Buffer(b2Contact* contact, bool begin);
     void RefilterAll();
+    void Join(b2Body& body);
+    /// The answer of a range probe: the collider around the origin or the nearest hit, unless two
+    /// colliders tie for it (then the tree's order decides).
+    struct Probe {
+        bool tie = false;
+        Collider2D* inside = nullptr;
+        Collider2D* best = nullptr;
+        float fraction = 1;
+        Vec2 normal{};
+    };
+    Probe ScanRay(const b2RayCastInput& input, std::uint32_t mask) const;
     static bool Meets(const Collider2D& a, const Collider2D& b);
     static bool Current(const Collider2D* c, std::uint32_t generation);
     static bool Usable(const Collider2D& c, std::uint32_t mask);
@@ -111,6 +127,7 @@ private:
     Scene& mScene;
     std::unique_ptr<Callbacks> mCallbacks;
     std::unique_ptr<b2World> mWorld;
+    b2Body* mHub = nullptr;  // the body every moving body is joined to (see Join)
     std::vector<Collider2D*> mColliders;
     std::vector<Rigidbody2D*> mBodies;
     std::vector<TriggerEvent> mEvents;
