@@ -90,6 +90,24 @@ TEST_F(Physics2DTest, OriginInsideAColliderHitsItAtDistanceZero) {
     EXPECT_FALSE(Physics2D::Raycast({-1.5f, 0}, {0, 0}, 10));
 }
 
+// Units of one kind walking one lane stop at the same place: a probe then meets several
+// colliders at the same distance, and the one it names must not depend on how it searched. The
+// tree's order decides, the one LinecastAll lists equals in.
+TEST_F(Physics2DTest, RaycastTiesGoToTheFirstInTheTreesOrder) {
+    for (int i = 0; i < 8; ++i) {
+        const float y = 0.05f * static_cast<float>(i % 4) - 0.1f;
+        MakeBox("stack" + std::to_string(i), {.position = {2.0f + (i < 4 ? 0.0f : 3.0f), y}, .trigger = true, .layer = enemy});
+    }
+    for (const Vec2 origin : {Vec2{0, 0}, Vec2{5, 0}}) {  // four tie ahead; then four around the origin
+        const RaycastHit2D hit = Physics2D::Raycast(origin, {1, 0}, 10);
+        const std::vector<RaycastHit2D> all = Physics2D::LinecastAll(origin, origin + Vec2(10, 0));
+        ASSERT_TRUE(hit);
+        ASSERT_FALSE(all.empty());
+        EXPECT_EQ(hit.collider, all.front().collider) << origin.x;
+        EXPECT_EQ(hit.distance, all.front().distance) << origin.x;
+    }
+}
+
 TEST_F(Physics2DTest, LinecastAllReturnsEveryHitInOrderAlongTheLine) {
     // Placed in an order unlike the order along the line.
     MakeBox("c", {.position = {7, 0}, .trigger = true, .layer = enemy});
