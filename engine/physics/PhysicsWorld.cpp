@@ -129,6 +129,7 @@ PhysicsWorld::~PhysicsWorld() {
         rb->mWorld = nullptr;
     }
     mColliders.clear();
+    mColliderLayers.clear();
     mBodies.clear();
     mEvents.clear();
     mWorld.reset();
@@ -197,6 +198,7 @@ void PhysicsWorld::Add(Collider2D& c) {
     c.mWorld = this;
     c.mIndex = mColliders.size();
     mColliders.push_back(&c);
+    mColliderLayers.push_back(&c.gameObject()->layer);
     if (Takes(c)) Attach(c, Resolve(c));
 }
 
@@ -205,6 +207,8 @@ void PhysicsWorld::Remove(Collider2D& c) {
     Detach(c);
     Collider2D* last = mColliders.back();
     mColliders[c.mIndex] = last;
+    mColliderLayers[c.mIndex] = mColliderLayers.back();
+    mColliderLayers.pop_back();
     last->mIndex = c.mIndex;
     mColliders.pop_back();
     c.mWorld = nullptr;
@@ -726,11 +730,14 @@ PhysicsWorld::Probe PhysicsWorld::ScanRay(const b2RayCastInput& input, std::uint
     const b2Vec2 lo = b2Min(input.p1, input.p2) - b2Vec2(slack, slack);
     const b2Vec2 hi = b2Max(input.p1, input.p2) + b2Vec2(slack, slack);
     Probe probe;
-    for (const Collider2D* c : mColliders) {
+    const int* const* layers = mColliderLayers.data();
+    const std::size_t count = mColliderLayers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto layer = static_cast<unsigned>(*layers[i]);  // as the object has it now
+        if (layer > 31 || ((mask >> layer) & 1u) == 0) continue;
+        const Collider2D* c = mColliders[i];
         const b2Fixture* f = c->mFixture;
         if (!f) continue;
-        const int layer = c->gameObject()->layer;
-        if (layer < 0 || layer > 31 || ((mask >> layer) & 1u) == 0) continue;
         const b2AABB& box = f->GetAABB(0);
         if (box.lowerBound.x > hi.x || box.upperBound.x < lo.x || box.lowerBound.y > hi.y || box.upperBound.y < lo.y)
             continue;

@@ -129,6 +129,9 @@ private:
     std::unique_ptr<b2World> mWorld;
     b2Body* mHub = nullptr;  // the body every moving body is joined to (see Join)
     std::vector<Collider2D*> mColliders;
+    // The layer field of each collider's object, side by side, so a probe's pass over the
+    // colliders reads one value each to sort out the layers its mask leaves out.
+    std::vector<const int*> mColliderLayers;
     std::vector<Rigidbody2D*> mBodies;
     std::vector<TriggerEvent> mEvents;
     std::vector<Collider2D*> mStrayColliders;  // found in another scene by the last sync pass
