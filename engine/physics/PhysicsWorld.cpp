@@ -401,14 +401,23 @@ void PhysicsWorld::Detach(Collider2D& c) {
     ++c.mGeneration;
 }
 
+bool PhysicsWorld::UpToDate(const Collider2D& c) const {
+    // Most colliders have not changed since the last pass: tiles stand still, and a unit's box
+    // rides its body without changing shape. Re-parenting bumps the stamps too.
+    const GameObject& go = *c.gameObject();
+    return c.mFixture && !c.mAttachDirty && go.layer == c.mLayer && go.scene() == &mScene && c.IsLive() &&
+           placementStamp(go, c.mRigidbody) <= c.mSyncedClock;
+}
+
+void PhysicsWorld::SyncColliders() {
+    for (std::size_t i = 0; i < mColliders.size(); ++i)
+        if (Collider2D& c = *mColliders[i]; !UpToDate(c)) SyncCollider(c);
+}
+
 void PhysicsWorld::SyncCollider(Collider2D& c) {
     if (!c.IsLive()) return;  // destroyed: queries and events skip it until its OnDisable
     const GameObject& go = *c.gameObject();
     if (go.scene() != &mScene) mStrayColliders.push_back(&c);
-    // Most colliders have not changed since the last pass: tiles stand still, and a unit's box
-    // rides its body without changing shape. Re-parenting bumps the stamps too.
-    if (c.mFixture && !c.mAttachDirty && go.layer == c.mLayer && placementStamp(go, c.mRigidbody) <= c.mSyncedClock)
-        return;
     c.mSyncedClock = GameObject::transformClock();
     if (c.mAttachDirty || (go.parent() ? parentChain(go) : 0) != c.mParentChain) Reattach(c);
     if (!c.mFixture) {
@@ -504,7 +513,7 @@ void PhysicsWorld::SyncTransforms() {
     mStrayColliders.clear();  // only what this pass finds (no game code runs until it is used)
     mStrayBodies.clear();
     PushBodies(false);
-    for (std::size_t i = 0; i < mColliders.size(); ++i) SyncCollider(*mColliders[i]);
+    SyncColliders();
     MigrateStrays();
 }
 
@@ -516,7 +525,7 @@ void PhysicsWorld::Step(float dt) {
     mStrayColliders.clear();
     mStrayBodies.clear();
     PushBodies(true);
-    for (std::size_t i = 0; i < mColliders.size(); ++i) SyncCollider(*mColliders[i]);
+    SyncColliders();
     MigrateStrays();
     if (mMatrixVersion != Physics2D::layerCollisionVersion()) RefilterAll();
     mInStep = true;

@@ -101,6 +101,8 @@ private:
     void PushBodies(bool withVelocity);
     void PullBodies();
     void MigrateStrays();
+    void SyncColliders();
+    bool UpToDate(const Collider2D& c) const;
     void SyncCollider(Collider2D& c);
     bool Takes(const Collider2D& c) const;
     Rigidbody2D* Resolve(const Collider2D& c) const;
