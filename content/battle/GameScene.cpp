@@ -127,13 +127,15 @@ void BuildGameScene(SceneBuild&) {
     hud->clipBarUtilmate = bar;
 }
 
-// Trigger contacts no rule listens to: an enemy reacts only to the Goddess, and tiles hear
-// nothing. Box2D would otherwise keep a contact, every step, for each enemy on a tile or beside
-// another enemy.
+// Trigger contacts no rule listens to, so Box2D keeps none of them step after step: an enemy
+// reacts only to the Goddess, a shot only to the units it strikes (enemies, heroes, obstacles),
+// and tiles, HUD boxes, heroes, obstacles and the Goddess hear nothing themselves.
 void IgnoreUnheardContacts() {
-    const int enemy = LayerMask::NameToLayer("Enemy"), tile = LayerMask::NameToLayer("Tile");
-    Physics2D::IgnoreLayerCollision(enemy, enemy);
-    Physics2D::IgnoreLayerCollision(enemy, tile);
+    const int enemy = LayerMask::NameToLayer("Enemy"), bullet = LayerMask::NameToLayer("Bullet");
+    for (const char* other : {"Enemy", "Tile", "UI", "Hero", "Obstacle"})
+        Physics2D::IgnoreLayerCollision(enemy, LayerMask::NameToLayer(other));
+    for (const char* other : {"Bullet", "Tile", "UI", "Goddess"})
+        Physics2D::IgnoreLayerCollision(bullet, LayerMask::NameToLayer(other));
 }
 
 }  // namespace
