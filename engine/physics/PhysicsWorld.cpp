@@ -401,17 +401,22 @@ void PhysicsWorld::Detach(Collider2D& c) {
     ++c.mGeneration;
 }
 
-bool PhysicsWorld::UpToDate(const Collider2D& c) const {
+bool PhysicsWorld::UpToDate(const Collider2D& c, bool anyMoved) const {
     // Most colliders have not changed since the last pass: tiles stand still, and a unit's box
-    // rides its body without changing shape. Re-parenting bumps the stamps too.
+    // rides its body without changing shape. Re-parenting bumps the stamps too. (A destroyed
+    // collider counts as up to date: it waits for its OnDisable where it is.)
     const GameObject& go = *c.gameObject();
-    return c.mFixture && !c.mAttachDirty && go.layer == c.mLayer && go.scene() == &mScene && c.IsLive() &&
-           placementStamp(go, c.mRigidbody) <= c.mSyncedClock;
+    return c.mFixture && !c.mAttachDirty && go.layer == c.mLayer && go.scene() == &mScene &&
+           (!anyMoved || placementStamp(go, c.mRigidbody) <= c.mSyncedClock);
 }
 
 void PhysicsWorld::SyncColliders() {
+    // No transform has changed anywhere since the last pass (the first step of a frame often
+    // follows the frame's own pass): only layers and new colliders need a look.
+    const bool anyMoved = GameObject::transformClock() != mPassClock;
     for (std::size_t i = 0; i < mColliders.size(); ++i)
-        if (Collider2D& c = *mColliders[i]; !UpToDate(c)) SyncCollider(c);
+        if (Collider2D& c = *mColliders[i]; !UpToDate(c, anyMoved)) SyncCollider(c);
+    mPassClock = GameObject::transformClock();
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {

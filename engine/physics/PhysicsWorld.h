@@ -102,7 +102,7 @@ private:
     void PullBodies();
     void MigrateStrays();
     void SyncColliders();
-    bool UpToDate(const Collider2D& c) const;
+    bool UpToDate(const Collider2D& c, bool anyMoved) const;
     void SyncCollider(Collider2D& c);
     bool Takes(const Collider2D& c) const;
     Rigidbody2D* Resolve(const Collider2D& c) const;
@@ -139,6 +139,7 @@ private:
     std::vector<Collider2D*> mStrayColliders;  // found in another scene by the last sync pass
     std::vector<Rigidbody2D*> mStrayBodies;
     std::size_t mReshapes = 0;
+    std::uint64_t mPassClock = 0;      // GameObject::transformClock() after the last collider pass
     std::uint64_t mMatrixVersion = 0;  // of the layer collision matrix the contacts were filtered by
     bool mInStep = false;
 };
