@@ -18,9 +18,9 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 // A box never gets thinner than this (a scale-0 pop-in must not make a degenerate polygon).
 constexpr float kMinHalfExtent = 0.0005f;
 // No solid contacts exist (every fixture is a sensor) and the only joints are the slack ones to
-// the hub (see Join), so the solver has nothing to work out: one pass of each is plenty.
-constexpr int kVelocityIterations = 1;
-constexpr int kPositionIterations = 1;
+// the hub (see Join), so the constraint solver has nothing to work out: no passes at all.
+constexpr int kVelocityIterations = 0;
+constexpr int kPositionIterations = 0;
 
 Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
@@ -101,6 +101,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     mWorld->SetAllowSleeping(false);
     // Sensors have no time of impact; the sub-stepping pass would only walk the contact list.
     mWorld->SetContinuousPhysics(false);
+    // Nothing carries impulses from step to step (see kVelocityIterations).
+    mWorld->SetWarmStarting(false);
     mWorld->SetContactListener(mCallbacks.get());
     mWorld->SetContactFilter(mCallbacks.get());
     b2BodyDef hub;
@@ -746,9 +748,11 @@ PhysicsWorld::Probe PhysicsWorld::ScanRay(const b2RayCastInput& input, std::uint
     Probe probe;
     const int* const* layers = mColliderLayers.data();
     const std::size_t count = mColliderLayers.size();
+    // Layers beyond 63 wrap around and may pass; Usable turns them away (no category bit).
+    const std::uint64_t wideMask = mask;
     for (std::size_t i = 0; i < count; ++i) {
         const auto layer = static_cast<unsigned>(*layers[i]);  // as the object has it now
-        if (layer > 31 || ((mask >> layer) & 1u) == 0) continue;
+        if (((wideMask >> (layer & 63u)) & 1u) == 0) continue;
         const Collider2D* c = mColliders[i];
         const b2Fixture* f = c->mFixture;
         if (!f) continue;
