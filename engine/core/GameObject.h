@@ -150,13 +150,15 @@ private:
     bool mDestroyMarked = false;
     GameObject* mParent = nullptr;
     Scene* mScene = nullptr;
+    // Beside the layer, parent and scene: the physics sync reads these of every collider's
+    // object and its ancestors at every pass.
+    std::uint64_t mTransformStamp = 0;
+    std::uint64_t mFrameStamp = 0;
     std::vector<std::unique_ptr<GameObject>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
     Vec3 mLocalPosition{};
     Vec3 mLocalScale{1, 1, 1};
     float mLocalRotation = 0;
-    std::uint64_t mTransformStamp = 0;
-    std::uint64_t mFrameStamp = 0;
     static inline std::uint64_t sTransformClock = 0;
 };
 

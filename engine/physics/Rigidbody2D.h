@@ -45,9 +45,10 @@ public:
 
     /// World units per second of scaled game time.
     Vec2 velocity() const { return mVelocity; }
-    /// Takes effect from the next physics step; a Static body keeps it but does not move. Box2D
-    /// caps a step's move at 2 units (100 units/s at the fixed step).
-    void SetVelocity(Vec2 value);
+    /// Takes effect from the next physics step (Box2D gets it at the start of each step); a
+    /// Static body keeps it but does not move. Box2D caps a step's move at 2 units (100 units/s at
+    /// the fixed step).
+    void SetVelocity(Vec2 value) { mVelocity = value; }
 
     /// True while the body is in its physics world (enabled, object active, not destroyed).
     bool simulated() const { return mBody != nullptr; }
