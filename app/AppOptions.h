@@ -15,6 +15,7 @@ struct AppOptions {
     std::string screenshot;       // write the last frame here as PNG
     std::string dataDir;          // overrides the per-user data folder
     std::optional<unsigned long long> seed;
+    std::optional<std::string> language;  // "English" or "Vietnamese" for the whole run
     // The headless battle runner: enter this land's stage directly and play it to its end.
     std::optional<int> land;
     std::optional<int> stage;

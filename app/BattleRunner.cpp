@@ -21,6 +21,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/AppPaths.h"
+#include "engine/platform/Localization.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenModule.h"
 #include "game/battle/BattleEvents.h"
@@ -122,6 +123,7 @@ int RunBattle(const AppOptions& options) {
     }
     if (options.seed) Random::InitState(*options.seed);
     if (!options.dataDir.empty()) AppPaths::SetDataFolder(options.dataDir);
+    if (options.language) Localization::ForceLanguage(options.language);
     Log::SetMinimumLevel(LogLevel::Warning);
 
     // No drawing: the run is judged by its events.

@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Folder for saved progress and the copied database");
     unsigned long long seed = 0;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator");
+    std::string language;
+    auto* languageOpt = cli.add_option("--language", language, "Play in this language for the whole run")
+                            ->check(CLI::IsMember({"English", "Vietnamese"}));
     int land = 0, stage = 0;
     auto* landOpt = cli.add_option("--land", land, "Battle runner: land 1-5 of the stage to play");
     auto* stageOpt = cli.add_option("--stage", stage, "Battle runner: stage 1-10 of that land");
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
     }
     if (*maxTimeOpt) options.maxTime = maxTime;
     if (*seedOpt) options.seed = seed;
+    if (*languageOpt) options.language = language;
     if (*landOpt) options.land = land;
     if (*stageOpt) options.stage = stage;
     if (*heroesOpt) options.heroes = heroes;

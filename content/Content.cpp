@@ -2,7 +2,12 @@
 
 #include "content/art/RegisterSprites.h"
 #include "content/audio/GameSounds.h"
+#include "content/audio/SoundService.h"
 #include "content/battle/GameScene.h"
+#include "content/locale/TermTables.h"
+#include "content/meta/DialogHeroSelectTemplate.h"
+#include "content/meta/MetaScenes.h"
+#include "content/meta/SceneTranstionTemplate.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "engine/audio/ClipBank.h"
 
@@ -10,13 +15,18 @@ namespace lw::content {
 
 void RegisterContent(bool prepareAudio) {
     RegisterSprites();
+    TermTables::LoadAll();
     GameSounds::Register();
+    SoundService::RegisterPlayers();
     if (prepareAudio) ClipBank::Prepare(GameSounds::StartupClips());
     RegisterBattleContent();
+    RegisterSceneTranstion();
+    RegisterDialogHeroSelect();
+    RegisterMetaScenes();
     RegisterShowcaseScene();
 }
 
-// The showcase stands in for the first scene until the menu and home scenes exist.
-std::string FirstScene() { return "showcase"; }
+// The title screen chooses the language and starts the social network, so every run begins there.
+std::string FirstScene() { return "menu"; }
 
 }  // namespace lw::content

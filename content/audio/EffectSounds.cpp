@@ -83,11 +83,14 @@ SoundRecipe HitFish() {
     return {{{0, 0.14f, 900, bloop}, {0.01f, 0.16f, 9000, splash}}, 0.45f};
 }
 
-// The heavy hit: a low thump with a dark crunch.
+// The heavy hit: a low thump with a dark crunch. The thump is a filtered square from 220 Hz, so
+// its overtones carry on a phone speaker that cannot play the fundamental, and the clip peaks
+// lower than the other hits: Amumu's ultimate starts one copy per enemy in the same frame, and
+// copies started together add up in the mixer.
 SoundRecipe Hit4() {
-    const Voice thump = Swept(SoundKit::Make(W::Sine, SoundKit::Pluck(0.2f, 0.06f), 0.8f), -24, 0.15f);
-    const Voice crunch = Seeded(Closing(SoundKit::Make(W::Noise, SoundKit::Pluck(0.18f, 0.06f), 0.45f), 2500, 200), 41);
-    return {{{0, 0.2f, 170, thump}, {0, 0.18f, 6000, crunch}}, 0.55f};
+    const Voice thump = Swept(SoundKit::Make(W::Square, SoundKit::Pluck(0.2f, 0.06f), 0.5f, 2000), -12, 0.15f);
+    const Voice crunch = Seeded(Closing(SoundKit::Make(W::Noise, SoundKit::Pluck(0.18f, 0.06f), 0.5f), 5000, 400), 41);
+    return {{{0, 0.2f, 220, thump}, {0, 0.18f, 6000, crunch}}, 0.4f};
 }
 
 // Frost skill: a rising icy whoosh with falling sparkles.

@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "content/battle/DialogTemplates.h"
 #include "content/battle/EnemyBehaviours.h"
+#include "content/battle/GoddessStrikes.h"
+#include "content/battle/HeroBarTemplates.h"
 #include "content/battle/HeroBehaviours.h"
+#include "content/battle/SkillEffects.h"
 #include "content/figures/FigureFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -88,25 +92,13 @@ void RegisterSpriteTemplate(const std::string& path, const std::string& sprite, 
     });
 }
 
-void RegisterDialog(const std::string& path, const std::string& ribbon) {
-    Resources::Register(path, [ribbon](GameObject& root) {
-        root.layer = kLayerUI;
-        AddSprite(root, "panel_dialog", {6, 4}, "UI_0");
-        if (!ribbon.empty()) {
-            GameObject* title = GameObject::Create("Ribbon", &root);
-            title->SetLocalPosition({0, 1.9f, -0.1f});
-            AddSprite(*title, ribbon, {4, 1}, "UI_1");
-        }
-    });
-}
-
 void RegisterBackground(int index) {
     const std::string key = "bg_" + std::to_string(index);
     Resources::Register("UI/bg/" + key, [key](GameObject& root) {
         // The field's picture spans x -8..8 around the world origin; the pan lines its left edge
         // up with the screen's.
         AddSprite(root, key, {16, 7.2f}, "BG");
-        GameObject* strip = GameObject::Create("Foreground", &root);
+        GameObject* strip = GameObject::Create("fg", &root);
         strip->SetLocalPosition({0, -3.15f, 0});
         AddSprite(*strip, key + "_fg", {16, 0.9f}, "BG")->sortingOrder = 1;
         GameObject::Create("bg-anchor-left", &root)->SetLocalPosition({-8, 0, 0});
@@ -160,24 +152,15 @@ void RegisterHud() {
         AddSprite(root, "icon_seed", {0.5f, 0.5f}, "UI_1");
         root.AddComponent<UI_PowerSeed>();
     });
-    for (const std::string& id : GameStatic::mHeroesId) {
-        RegisterSpriteTemplate("UI/Icon_Hero/icon_" + id, "icon_" + id, {0.9f, 0.9f}, kLayerUI, "UI_0");
-        RegisterSpriteTemplate("UI/Icon_Hero/icon_" + id + "_lock", "icon_" + id + "_gray", {0.9f, 0.9f}, kLayerUI, "UI_0");
-    }
-    RegisterSpriteTemplate("UI/Icon_Hero/icon_1011", "icon_1011", {0.9f, 0.9f}, kLayerUI, "UI_0");
-    RegisterSpriteTemplate("UI/Icon_Hero/icon_1011_lock", "icon_1011_gray", {0.9f, 0.9f}, kLayerUI, "UI_0");
-    RegisterDialog("UI/Dialog_PauseGame", "ribbon_title");
-    RegisterDialog("UI/Dialog_GameWin", "ribbon_win");
-    RegisterDialog("UI/Dialog_GameLose", "ribbon_lose");
+    HeroBarTemplates::Register();
+    DialogTemplates::Register();
     for (int i = 1; i <= 10; ++i) RegisterBackground(i);
 }
 
 void RegisterEffects() {
     EnemyBehaviours::RegisterTemplates();
     RegisterSpriteTemplate("Effect/Effect_LevelUp", "fx_levelup", {1.2f, 1.2f}, 0);
-    RegisterSpriteTemplate("Skill/Skill_1", "fx_explosion", {1.6f, 1.6f}, 0);
-    RegisterSpriteTemplate("Skill/Skill_2", "fx_fire", {1.6f, 1.6f}, 0);
-    RegisterSpriteTemplate("Skill/Skill_3", "fx_freeze_patch", {1.6f, 1.6f}, 0);
+    SkillEffects::Register();
 }
 
 }  // namespace
@@ -200,6 +183,7 @@ void BattleTemplates::Register() {
     RegisterHud();
     RegisterEffects();
     HeroBehaviours::RegisterTemplates();
+    RegisterGoddessStrikes();
 }
 
 }  // namespace lw::content

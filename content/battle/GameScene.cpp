@@ -1,8 +1,14 @@
 #include "content/battle/GameScene.h"
 
+#include <memory>
 #include <string>
 
+#include "content/audio/SoundService.h"
 #include "content/battle/BattleTemplates.h"
+#include "content/battle/HeroBarTemplates.h"
+#include "content/battle/LevelUpPanel.h"
+#include "content/battle/HudButtons.h"
+#include "content/battle/SkillButtons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
@@ -20,6 +26,7 @@
 #include "game/battle/Tile.h"
 #include "game/battle_ui/UIController.h"
 #include "game/state/GameStatic.h"
+#include "game/widgets/Dropzone.h"
 
 namespace lw::content {
 namespace {
@@ -65,20 +72,36 @@ GridMap* BuildGrid(int land) {
             tile->AddComponent<BoxCollider2D>(Vec2{1.0f, 0.9f});
             tile->AddComponent<TouchItem>();
             tile->AddComponent<Tile>();
+            tile->AddComponent<Dropzone>();
             grid->gridMap[static_cast<std::size_t>(r)].tileMap.push_back(tile);
         }
     }
     return grid;
 }
 
-void BuildGameScene(SceneBuild&) {
-    const int land = GameStatic::mLandSelected >= 1 && GameStatic::mLandSelected <= 5 ? GameStatic::mLandSelected : 1;
+// What the build steps of the scene hand on to each other.
+struct GameSceneParts {
+    int land = 1;
+    CameraController* intro = nullptr;
+    GameObject* middleCenter = nullptr;
+    GameObject* middleRight = nullptr;
+    GridMap* grid = nullptr;
+};
+
+// The scene is built in four steps, so the loading screen's bar moves as the battle comes
+// together: the camera, the board, the controller (which reads the stage and loads its whole set of
+// templates), then the HUD.
+void BuildGameScene(SceneBuild& build) {
+    auto parts = std::make_shared<GameSceneParts>();
+    SoundService::AddTo();
+    parts->land = GameStatic::mLandSelected >= 1 && GameStatic::mLandSelected <= 5 ? GameStatic::mLandSelected : 1;
 
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
     auto* cam = camera->AddComponent<Camera>();
     cam->clearBackground = true;
-    camera->AddComponent<TouchCamera>();
+    // Shots and effects fly over units and tiles; a finger on one means the unit or tile below.
+    camera->AddComponent<TouchCamera>()->eventMask = LayerMask::AllLayers & ~LayerMask::GetMask({"Bullet"});
     const float halfW = Camera::kScreenWidth / 2 * cam->UnitsPerPixel(), halfH = cam->orthographicSize;
 
     auto* intro = camera->AddComponent<CameraController>();
@@ -89,42 +112,53 @@ void BuildGameScene(SceneBuild&) {
     intro->Anchor_LowerLeft = Anchor("Anchor_LowerLeft", camera, -halfW, -halfH);
     intro->Anchor_LowerCenter = Anchor("Anchor_LowerCenter", camera, 0, -halfH);
     intro->Anchor_MiddleLeft = Anchor("Anchor_MiddleLeft", camera, -halfW, 0);
-    GameObject* middleCenter = Anchor("Anchor_MiddleCenter", camera, 0, 0);
-    GameObject* middleRight = Anchor("Anchor_MiddleRight", camera, halfW, 0);
+    parts->intro = intro;
+    parts->middleCenter = Anchor("Anchor_MiddleCenter", camera, 0, 0);
+    parts->middleRight = Anchor("Anchor_MiddleRight", camera, halfW, 0);
 
-    GridMap* grid = BuildGrid(land);
+    build.Then([parts] {
+        parts->grid = BuildGrid(parts->land);
+        HeroBarTemplates::BuildPlacementMarkers();
+        LevelUpPanel::Build();
+    });
+    build.Then([parts] {
+        GameObject* controller = GameObject::Create("GameController");
+        controller->tag = "_GameController";
+        parts->intro->scrGameController = controller->AddComponent<GameController>();
+    });
+    build.Then([parts] {
+        CameraController* intro = parts->intro;
+        GameObject* controller = intro->scrGameController->gameObject();
+        auto* hud = controller->AddComponent<UIController>();
+        intro->scrUIController = hud;
+        hud->GridMap = parts->grid->gameObject();
+        hud->Anchor_MiddleCenter = parts->middleCenter;
+        hud->Anchor_UpperLeft = intro->Anchor_UpperLeft;
+        hud->Anchor_LowerLeft = intro->Anchor_LowerLeft;
+        hud->Anchor_MiddleRight = parts->middleRight;
 
-    GameObject* controller = GameObject::Create("GameController");
-    controller->tag = "_GameController";
-    auto* game = controller->AddComponent<GameController>();
-    auto* hud = controller->AddComponent<UIController>();
-    intro->scrGameController = game;
-    intro->scrUIController = hud;
-    hud->GridMap = grid->gameObject();
-    hud->Anchor_MiddleCenter = middleCenter;
-    hud->Anchor_UpperLeft = intro->Anchor_UpperLeft;
-    hud->Anchor_LowerLeft = intro->Anchor_LowerLeft;
-    hud->Anchor_MiddleRight = middleRight;
+        GameObject* upperLeft = intro->Anchor_UpperLeft.get();
+        GameObject* upperCenter = intro->Anchor_UpperCenter.get();
+        hud->txtEnergy = HudText("txtEnergy", upperLeft, {1.1f, -0.4f, 0}, TextAnchor::MiddleLeft);
+        GameObject* powerTarget = GameObject::Create("Trans_PowerTarget", upperLeft);
+        powerTarget->SetLocalPosition({0.6f, -0.4f, 0});
+        hud->Trans_PowerTarget = powerTarget;
+        hud->txtTimes = HudText("txtTimes", upperCenter, {-0.8f, -0.4f, 0}, TextAnchor::MiddleCenter);
+        hud->txtWaves = HudText("txtWaves", upperCenter, {0.8f, -0.4f, 0}, TextAnchor::MiddleCenter);
+        hud->txtNameStage = HudText("txtNameStage", upperCenter, {0, -0.9f, 0}, TextAnchor::MiddleCenter);
+        hud->txtHeart = HudText("txtHeart", intro->Anchor_UpperRight.get(), {-0.9f, -0.4f, 0}, TextAnchor::MiddleRight);
 
-    GameObject* upperLeft = intro->Anchor_UpperLeft.get();
-    GameObject* upperCenter = intro->Anchor_UpperCenter.get();
-    hud->txtEnergy = HudText("txtEnergy", upperLeft, {1.1f, -0.4f, 0}, TextAnchor::MiddleLeft);
-    GameObject* powerTarget = GameObject::Create("Trans_PowerTarget", upperLeft);
-    powerTarget->SetLocalPosition({0.6f, -0.4f, 0});
-    hud->Trans_PowerTarget = powerTarget;
-    hud->txtTimes = HudText("txtTimes", upperCenter, {-0.8f, -0.4f, 0}, TextAnchor::MiddleCenter);
-    hud->txtWaves = HudText("txtWaves", upperCenter, {0.8f, -0.4f, 0}, TextAnchor::MiddleCenter);
-    hud->txtNameStage = HudText("txtNameStage", upperCenter, {0, -0.9f, 0}, TextAnchor::MiddleCenter);
-    hud->txtHeart = HudText("txtHeart", intro->Anchor_UpperRight.get(), {-0.9f, -0.4f, 0}, TextAnchor::MiddleRight);
-
-    GameObject* ultimate = GameObject::Create("clipBarUtilmate", intro->Anchor_LowerCenter.get());
-    ultimate->layer = kLayerUI;
-    ultimate->SetLocalPosition({1.2f, 0.6f, 0});
-    auto* bar = ultimate->AddComponent<ClippedSprite>("bar_ultimate_fill");
-    bar->size = {0.5f, 0.9f};
-    bar->sortingLayerName = "UI";
-    bar->clipRect = {0, -1, 1, 1};
-    hud->clipBarUtilmate = bar;
+        GameObject* ultimate = GameObject::Create("clipBarUtilmate", intro->Anchor_LowerCenter.get());
+        ultimate->layer = kLayerUI;
+        ultimate->SetLocalPosition({1.2f, 0.6f, 0});
+        auto* bar = ultimate->AddComponent<ClippedSprite>("bar_ultimate_fill");
+        bar->size = {0.5f, 0.9f};
+        bar->sortingLayerName = "UI";
+        bar->clipRect = {0, -1, 1, 1};
+        hud->clipBarUtilmate = bar;
+        HudButtons::Build(*hud, *intro);
+        SkillButtons::Build(*intro->Anchor_LowerRight);
+    });
 }
 
 // Trigger contacts no rule listens to, so Box2D keeps none of them step after step: an enemy

@@ -32,6 +32,7 @@
 #include "game/heroes/Ezeal.h"
 #include "game/heroes/EzealBullet.h"
 #include "game/heroes/Goddess.h"
+#include "game/heroes/HeroPicked.h"
 #include "game/heroes/Missfortune.h"
 #include "game/heroes/MissfortuneBullet.h"
 #include "game/heroes/Nami.h"
@@ -140,6 +141,8 @@ void HeroBehaviours::AttachUnit(GameObject& root, const std::string& figureId) {
     arrow->SetLocalPosition({0, 1.4f, -0.02f});
     arrow->AddComponent<SpriteRenderer>("lv_up")->size = {0.3f, 0.3f};
     arrow->SetActive(false);
+    // A tap on the unit opens the level-up panel over it.
+    root.AddComponent<HeroPicked>();
 }
 
 void HeroBehaviours::AttachGoddess(GameObject& root) {
@@ -163,7 +166,10 @@ void HeroBehaviours::RegisterTemplates() {
         root.AddComponent<SpriteRenderer>("Bullet_Atk_Goddess")->size = {0.4f, 0.4f};
         root.AddComponent<Bullet_Atk_Goddess>();
     });
+    // The patch and the bomb field sit on the bullet layer: the lane probes of heroes and
+    // enemies look past them instead of stopping at them as at a target.
     Resources::Register("Effects/Freeze_Vuno", [](GameObject& root) {
+        root.layer = kLayerBullet;
         BuildUnitFigure(root, "vuno3");
         root.AddComponent<BoxCollider2D>(Vec2{0.8f, 0.5f}, true);
         // A standing patch meets standing enemies only through a body of its own.
@@ -216,6 +222,7 @@ void HeroBehaviours::RegisterTemplates() {
         root.AddComponent<SpriteRenderer>("fx_bomb")->size = {0.35f, 0.35f};
     });
     Resources::Register("Effects/Gangplank_Vuno", [](GameObject& root) {
+        root.layer = kLayerBullet;
         root.AddComponent<BoxCollider2D>(Vec2{2.0f, 2.0f}, true);
         // A standing field meets standing enemies only through a body of its own.
         root.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);

@@ -27,6 +27,8 @@ void SoundPlayer::OnEnable() {
     if (playOnEnable) Play();
 }
 
-void SoundPlayer::OnDisable() { Stop(); }
+void SoundPlayer::OnDisable() {
+    if (stopOnDisable) Stop();
+}
 
 }  // namespace lw

@@ -16,6 +16,9 @@ public:
     std::string clip;
     /// Play when the object becomes active and enabled (taken from a pool, instantiated).
     bool playOnEnable = true;
+    /// Cut the sound when the object is deactivated or destroyed. One-shot effects turn this off,
+    /// so a click still sounds whole when its button's scene goes away in the same frame.
+    bool stopOnDisable = true;
 
     /// Plays the clip once from its start (a sound still playing from this player is cut).
     void Play();

@@ -77,6 +77,24 @@ void Platform::NativeAlert(const std::string& title, const std::string& message,
         Log::Warn("platform", "cannot show the alert '" + title + "': " + SDL_GetError());
 }
 
+bool Platform::Ask(const std::string& title, const std::string& message, const std::string& yes, const std::string& no) {
+    SDL_Window* window = ShownWindow();
+    if (!window) {
+        Log::Info("platform", "question '" + title + "': " + message + " [" + yes + " / " + no + "]: " + no);
+        return false;
+    }
+    const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no.c_str()},
+                                                {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yes.c_str()}};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, title.c_str(), message.c_str(), 2, buttons,
+                                 nullptr};
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+        Log::Warn("platform", "cannot ask '" + title + "': " + SDL_GetError());
+        return false;
+    }
+    return pressed == 1;
+}
+
 bool Platform::OpenURL(const std::string& url) {
     if (!IsWebAddress(url)) {
         Log::Warn("platform", "refused to open '" + Printable(url) + "': only http and https addresses are opened");

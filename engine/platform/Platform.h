@@ -29,6 +29,9 @@ public:
     /// logged instead. Main thread only.
     static void NativeAlert(const std::string& title, const std::string& message, const std::string& button);
 
+    /// Asks a question with two buttons and waits (real time) for the answer: true for `yes`.
+    /// Headless, or when no box can be shown: logged, and the answer is `no`. Main thread only.
+    static bool Ask(const std::string& title, const std::string& message, const std::string& yes, const std::string& no);
     /// Opens a web page in the device's browser. Only http and https addresses are opened: the
     /// addresses come from settings files, and another scheme could start any app or file. A
     /// refused or failed address is logged and gives false. Headless: logged, not opened.

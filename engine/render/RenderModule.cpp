@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ClipRegion.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/TintGroup.h"
@@ -70,6 +71,8 @@ void RenderModule::DrawCamera(const Camera& camera) {
     RenderContext context(mWindow->backend(), camera, mCircles);
     for (const Item& item : mItems) {
         context.BeginRenderer(tintOf(*item.renderer), item.renderer->flash);
+        if (ClipRegion::Count() > 0)
+            if (const auto clip = ClipRegion::ClipOf(*item.renderer->gameObject())) context.SetScissor(&*clip);
         item.renderer->Draw(context);
     }
     context.SetScissor(nullptr);

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ClipRegion.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/TouchCamera.h"
@@ -85,8 +86,11 @@ PickResult TouchPicker::Pick(Vec2 screen) {
         if (mask == 0) continue;
         const Vec3 world = camera->ScreenToWorldPoint(screen, 0);
         Collider2D* best = nullptr;
-        for (Collider2D* hit : Physics2D::OverlapPointAll(world.xy(), mask))
+        for (Collider2D* hit : Physics2D::OverlapPointAll(world.xy(), mask)) {
+            if (ClipRegion::Count() > 0)
+                if (const auto clip = ClipRegion::ClipOf(*hit->gameObject()); clip && !clip->Contains(world.xy())) continue;
             if (!best || DrawsOver(*hit, *best)) best = hit;
+        }
         if (best) return {best, camera, world};
     }
     return {};

@@ -8,8 +8,9 @@
 //   4. the renderer created later, as the renderer draws it; where either object has no renderer,
 //      the one visited later in the scene: a child before its parent, a later sibling before an
 //      earlier one, the active scene before the persistent one.
-// A collider takes part when it is enabled, its object active, and its layer is in the camera's
-// touch mask (TouchCamera::TouchMaskOf). Any collider can be picked, touch item or not.
+// A collider takes part when it is enabled, its object active, its layer is in the camera's
+// touch mask (TouchCamera::TouchMaskOf), and the finger is inside any ClipRegion above it. Any
+// collider can be picked, touch item or not.
 
 #include "engine/core/Math.h"
 

@@ -10,6 +10,7 @@
 #include "game/battle/GameSpawner.h"
 #include "game/battle/GridMap.h"
 #include "game/battle_ui/UIController.h"
+#include "game/services/SoundController.h"
 #include "game/state/GameStatic.h"
 
 namespace lw {
@@ -29,6 +30,7 @@ void CameraController::SetAnchorsActive(bool active) {
 void CameraController::Awake() { SetAnchorsActive(false); }
 
 void CameraController::Start() {
+    if (SoundController* sound = SoundController::Instance()) sound->PlayMusic(sound->ClipGame(GameStatic::mLandSelected));
     const std::string key = GameResources::BackgroundKey(GameStatic::mLandSelected, GameStatic::mStageSelected);
     GameObject* bg = GameSpawner::Instance().Spawner(GameResources::Get(GameResources::Instance().UI, key));
     BG_Anchor_Left = bg ? bg->FindInTree("bg-anchor-left") : nullptr;
@@ -61,6 +63,7 @@ void CameraController::IntroCallback() {
         if (GameObject* g = game->currentGoddess.get()) g->SendMessage("SetId", game->currentGameLevel.goddessId);
     }
     SetAnchorsActive(true);
+    if (UIController* ui = scrUIController) ui->UIInstantiate();
     if (game) game->DeSpawnUnitCreater();
     if (UIController* ui = scrUIController) ui->StartCoroutine(ui->TimeCoolDown());
     if (GameStatic::tutIndex == 5)

@@ -16,6 +16,15 @@ GameObject* GridMap::TileAt(int row, int column) const {
     return tiles[static_cast<std::size_t>(column)].get();
 }
 
+std::pair<int, int> GridMap::CellOf(const GameObject* tile) const {
+    for (std::size_t r = 0; r < gridMap.size(); ++r) {
+        const auto& tiles = gridMap[r].tileMap;
+        for (std::size_t c = 0; c < tiles.size(); ++c)
+            if (tile && tiles[c].get() == tile) return {static_cast<int>(r), static_cast<int>(c)};
+    }
+    return {-1, -1};
+}
+
 void GridMap::EnableTiles() { SetTilesEnabled(true); }
 void GridMap::DisableTiles() { SetTilesEnabled(false); }
 

@@ -2,19 +2,29 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/Platform.h"
 #include "engine/pool/PoolManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/DOTween.h"
+#include "engine/ui/TouchItem.h"
 #include "game/battle/BattleEvents.h"
 #include "game/battle/GameController.h"
 #include "game/battle/GameResources.h"
 #include "game/battle/GameSpawner.h"
 #include "game/battle_ui/TutController.h"
+#include "game/battle_ui/UI_Icon_Hero.h"
 #include "game/battle_ui/UI_PowerSeed.h"
 #include "game/data/NumberText.h"
 #include "game/enemies/Utility.h"
+#include "game/meta/SceneTranstion.h"
+#include "game/services/SoundController.h"
 #include "game/state/GameEventManager.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameStatic.h"
@@ -29,12 +39,16 @@ void Write(const Ref<TextMesh>& mesh, std::string text) {
     }
 }
 
-const Prefab* UiTemplate(const char* key) { return GameResources::Get(GameResources::Instance().UI, key); }
+const Prefab* UiTemplate(const std::string& key) { return GameResources::Get(GameResources::Instance().UI, key); }
 
 }  // namespace
 
 UIController::UIController() : GM(GameManager::Instance()) {
     OnMessage("CreateTextAwardPower", &UIController::CreateTextAwardPower);
+    OnMessage("OnClickUtilmate", &UIController::OnClickUtilmate);
+    OnMessage("OnClickPause", &UIController::OnClickPause);
+    OnMessage("OnClickX2Speed", &UIController::OnClickX2Speed);
+    OnMessage("OnClickBack", &UIController::OnClickBack);
 }
 
 void UIController::Start() {
@@ -47,6 +61,33 @@ void UIController::Start() {
     SetTextEnergy();
     SetTextTimes();
     SetTextWaves();
+    const int land = GameStatic::mLandSelected, stage = GameStatic::mStageSelected;
+    Write(txtNameStage, Localization::Get("tus_stage") + " " + std::to_string(land) + "-" + std::to_string(stage));
+    if (GameObject* hint = _textTut.get()) {
+        const std::string text = HintText(land, stage, Platform::SystemLanguage());
+        if (auto* mesh = hint->GetComponentInChildren<TextMesh>()) {
+            mesh->SetText(text);
+            mesh->Commit();
+        }
+        hint->SetActive(!text.empty());
+    }
+}
+
+std::string UIController::HintText(int land, int stage, const std::string& language) {
+    const bool vietnamese = language == "Vietnamese";
+    if (land == 1 && stage == 7)
+        // The Vietnamese line reads "thiên thần" (angel) as two words; no control character goes
+        // into the text, where the font would draw it as a box.
+        return vietnamese ? "Xây tháp năng lượng, ấn vào thiên thần để tăng năng lượng. Sau khi năng lượng đầy, ấn vào "
+                            "để sử dụng tuyệt chiêu"
+                          : "Touch on the angel to fill skill mana. Then touch on skill button, use skill to destroy enemies!";
+    if (land == 2 && stage == 5)
+        return vietnamese ? "Xây thật nhiều tháp năng lượng để nâng cấp tướng và giành chiến thắng"
+                          : "Build more energy tower, upgrade your heroes to victory!";
+    if (land == 3 && stage == 3)
+        return vietnamese ? "Bảo vệ các tháp năng lượng, nâng cấp tướng để giành chiến thắng!"
+                          : "Protect your energy towers, upgrade your heroes to victory!";
+    return {};
 }
 
 void UIController::OnEnable() {
@@ -57,6 +98,13 @@ void UIController::OnEnable() {
 void UIController::OnDisable() {
     GameEventManager::PowerChangedHandler.Unsubscribe(mPowerChanged);
     mPowerChanged = 0;
+}
+
+void UIController::Update() {
+    // One pause dialog per key: pressing again while it is open does not stack another.
+    if (!Input::BackPressed() || DialogPause) return;
+    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    DialogPause = OpenPauseDialog();
 }
 
 void UIController::SetTextEnergy() { Write(txtEnergy, std::to_string(GameStatic::GamePower())); }
@@ -134,6 +182,49 @@ void UIController::InvokeWarningUtilmate() {
     tw->SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart);
 }
 
+void UIController::UIInstantiate() {
+    if (!scrGameController) return;
+    const std::string& mode = scrGameController->currentGameLevel.modeId;
+    if (mode != "0" && mode != "1" && mode != "2" && mode != "3" && mode != "4") return;
+    const auto icon = [this](const std::string& key, int slot, const std::string& id) {
+        GameObject* obj = GameSpawner::Instance().Spawner(UiTemplate(key), {static_cast<float>(slot) + 0.5f, 0.5f, 0},
+                                                          Anchor_LowerLeft.get());
+        if (!obj) return;
+        // Scripted input finds the slots by these names.
+        obj->name = "Icon_Hero_" + std::to_string(slot);
+        if (auto* ui = obj->GetComponent<UI_Icon_Hero>()) {
+            ui->_index = slot;
+            ui->Id = id;
+        }
+    };
+    icon(mode == "1" ? "icon_1011_lock" : "icon_1011", 0, "1011");
+    const std::vector<int>& picked = GameStatic::mHeroesPicked;
+    for (std::size_t i = 0; i < picked.size(); ++i) {
+        const int hero = picked[i];
+        if (hero == -1) continue;
+        if (i + 1 >= GameStatic::mCostPower.size() || hero < 0 || hero >= static_cast<int>(GameStatic::mHeroesId.size())) {
+            Log::Error("UIController", "pick " + std::to_string(i) + " (hero " + std::to_string(hero) + ") has no place on the hero bar");
+            continue;
+        }
+        const std::string& id = GameStatic::mHeroesId[static_cast<std::size_t>(hero)];
+        icon("icon_" + id + (mode == "2" ? "_lock" : ""), static_cast<int>(i) + 1, id);
+    }
+}
+
+void UIController::OnClickUtilmate() {
+    if (!scrGameController || scrGameController->mGoddessPoint < 100) return;
+    if (GameStatic::tutIndex == 23) TutController::SetTutorialEnd();
+    scrGameController->mGoddessPoint = 0;
+    UpdateClipBarUtilmate(0);
+    if (GameObject* goddess = scrGameController->currentGoddess.get()) goddess->SendMessage("Attack");
+    BattleEvents::UltimateFired.Raise();
+    if (tw) {
+        tw->Kill();
+        tw.reset();
+    }
+    if (ClippedSprite* bar = clipBarUtilmate.get()) bar->color = {1, 1, 1, 1};
+}
+
 GameObject* UIController::CreateUITimeNextRound() {
     GameObject* anchor = Anchor_MiddleRight.get();
     GameObject* timer = PoolManager::Pools("Spawn").Spawn(UiTemplate("Icon_TimeNextRound"), {}, 0, anchor);
@@ -152,6 +243,31 @@ void UIController::SetActiveDialogGameWin() {
 void UIController::SetActiveDialogGameLose() {
     if (!dialogLose)
         dialogLose = GameSpawner::Instance().Spawner(UiTemplate("dialog_lose"), {0, 0, -2}, Anchor_MiddleCenter.get());
+}
+
+void UIController::OnClickPause() {
+    // In the tutorial's battle steps the player is to do the one thing the pointer shows; a pause
+    // dialog would cover it. The back key is not held back: it is the way out on a phone.
+    const int step = GameStatic::tutIndex;
+    if ((step >= 4 && step <= 9) || step == 22) return;
+    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    OpenPauseDialog();
+}
+
+void UIController::OnClickX2Speed(TouchItem* item) {
+    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    const bool toFast = Time::timeScale() == 1;
+    Time::SetTimeScale(toFast ? 1.5f : 1.0f);
+    if (auto* look = item ? item->gameObject()->GetComponent<SpriteRenderer>() : nullptr)
+        look->SetSprite(toFast ? "level_jiasu2" : "level_jiasu");
+}
+
+void UIController::OnClickBack() {
+    if (SceneTranstion* transition = SceneTranstion::Create()) transition->DoLoadIn("home");
+}
+
+GameObject* UIController::OpenPauseDialog() {
+    return GameSpawner::Instance().Spawner(UiTemplate("dialog_pause"), {0, 0, -2}, Anchor_MiddleCenter.get());
 }
 
 }  // namespace lw

@@ -1,7 +1,12 @@
 #pragma once
 // The battle HUD on the "_GameController" object: the texts the battle refreshes, the stage
-// timer and its power income, power awards, the ultimate bar's points, the next-round timer icon
-// and the end dialogs.
+// timer and its power income, power awards, the ultimate bar's points, the next-round timer icon,
+// the pause and speed buttons, the back key and the end dialogs.
+//
+// Buttons reach it as messages from their touch items: "OnClickUtilmate", "OnClickPause",
+// "OnClickX2Speed" (the item, to show the speed on its sprite) and "OnClickBack".
+
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -15,6 +20,7 @@ namespace lw {
 
 class GameController;
 class GameManager;
+class TouchItem;
 
 class UIController : public Component {
 public:
@@ -31,11 +37,19 @@ public:
     GameController* scrGameController = nullptr;
     TweenPtr tw;
     GameManager& GM;
+    /// The pause dialog the back key opened; empty again once it closes.
+    Ref<GameObject> DialogPause;
+    /// The hint shown on the three stages that teach something new (its text mesh is on it or
+    /// below it).
+    Ref<GameObject> _textTut;
 
-    /// Takes the stage's time and starting power, then paints the power, time and wave texts.
+    /// Takes the stage's time and starting power, paints the power, time, wave and stage-name
+    /// texts and shows the hint where the stage has one.
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Reads the back key, every frame and whatever the time scale.
+    void Update() override;
 
     void SetTextEnergy();
     void SetTextTimes();
@@ -54,13 +68,31 @@ public:
     /// Adds ultimate points, capped at 100; a full bar flashes until used.
     void UpdateClipBarUtilmate(int value);
     void InvokeWarningUtilmate();
+    /// The hero bar along the bottom left, laid out by the stage's modeId: the energy tower, then
+    /// the picked heroes in pick order ("Icon_Hero_0" .. "Icon_Hero_6"); "1" locks the tower,
+    /// "2" the heroes; a mode other than "0" .. "4" builds no bar.
+    void UIInstantiate();
+    /// Fires the Goddess's ultimate when the bar is full; a tap on a bar not yet full does nothing.
+    void OnClickUtilmate();
     /// A new next-round timer icon under the right anchor.
     GameObject* CreateUITimeNextRound();
     /// Create the end dialogs, each at most once.
     void SetActiveDialogGameWin();
     void SetActiveDialogGameLose();
 
+    /// Opens a pause dialog, except during the tutorial steps that must not be interrupted.
+    void OnClickPause();
+    /// Switches between normal speed and the 1.5 times fast mode, shown on the item's sprite.
+    void OnClickX2Speed(TouchItem* item);
+    /// Leaves the battle for the home scene behind the clouds.
+    void OnClickBack();
+
+    /// The hint of a stage, in English or Vietnamese; empty for stages without one.
+    static std::string HintText(int land, int stage, const std::string& language);
+
 private:
+    GameObject* OpenPauseDialog();
+
     EventHandle mPowerChanged = 0;
 };
 

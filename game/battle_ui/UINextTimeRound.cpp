@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/ui/TouchItem.h"
+#include "game/battle/BattleEvents.h"
 #include "game/battle_ui/TutController.h"
 #include "game/battle_ui/UIController.h"
 #include "game/state/GameStatic.h"
@@ -24,6 +25,7 @@ void UINextTimeRound::Awake() {
 
 void UINextTimeRound::InvokeTimer(float time) {
     mTime = time;
+    BattleEvents::NextRoundTimerShown.Raise(static_cast<int>(time));
     CoolDownTimer();
 }
 
@@ -49,9 +51,11 @@ void UINextTimeRound::OnClickNextSpawn() {
     PoolManager::Pools("Spawn").Despawn(gameObject());
     CancelInvoke("CoolDownTimer");
     OnTimerFinished.Raise();
-    // mTime is already one below the number on display.
+    // mTime is already one below the number on display; the seed carries twice the award.
+    const int award = static_cast<int>(mTime);
     if (GameObject* controller = Engine::FindWithTag("_GameController"))
-        if (auto* ui = controller->GetComponent<UIController>()) ui->CreatePowerSeed(at, static_cast<int>(mTime));
+        if (auto* ui = controller->GetComponent<UIController>()) ui->CreatePowerSeed(at, award);
+    BattleEvents::NextRoundTimerTapped.Raise(2 * award);
     if (GameStatic::tutIndex == 8) TutController::SetTutorialEnd();
 }
 

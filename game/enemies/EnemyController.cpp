@@ -24,6 +24,7 @@
 #include "game/enemies/EnemyKinds.h"
 #include "game/enemies/Utility.h"
 #include "game/heroes/Bullet_Atk_Goddess.h"
+#include "game/services/SoundController.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameStatic.h"
 
@@ -69,6 +70,11 @@ void EnemyController::OnEnable() {
 void EnemyController::Start() {
     layerMask = LayerMask::AllLayers & ~LayerMask::GetMask({"Enemy", "Tile", "UI", "Goddess", "Bullet"});
     if (SkeletonAnimation* anim = animator.get()) {
+        // The death cry starts with the clip, whatever ended the life.
+        mAnimStart = anim->state().Start.Subscribe([this](AnimationState& s, int) {
+            if (s.CurrentAnimationName(0) != "die") return;
+            SoundController::Play(&SoundController::audioDie);
+        });
         mAnimComplete = anim->state().Complete.Subscribe([this](AnimationState& s, int, int) { OnAnimationComplete(s); });
         mAnimEvent = anim->state().Event.Subscribe(
             [this](AnimationState& s, int, const std::string& name) { OnAnimationEvent(s, name); });
@@ -89,6 +95,7 @@ Routine EnemyController::StartRoutine() {
 void EnemyController::OnDestroy() {
     GM.OnStateChange.Unsubscribe(mStateHandle);
     if (SkeletonAnimation* anim = animator.get()) {
+        anim->state().Start.Unsubscribe(mAnimStart);
         anim->state().Complete.Unsubscribe(mAnimComplete);
         anim->state().Event.Unsubscribe(mAnimEvent);
     }

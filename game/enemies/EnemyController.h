@@ -99,7 +99,7 @@ private:
 
     Ref<BoxCollider2D> mBox;
     EventHandle mStateHandle = 0;
-    EventHandle mAnimComplete = 0, mAnimEvent = 0;
+    EventHandle mAnimStart = 0, mAnimComplete = 0, mAnimEvent = 0;
 };
 
 }  // namespace lw

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/battle/GameSpawner.h"
+#include "game/services/SoundController.h"
 
 namespace lw {
 namespace {
@@ -24,7 +25,10 @@ Amumu::Amumu() : Hero(AmumuParams()) {}
 void Amumu::OnAttackEvent(int branch) {
     switch (branch) {
         case 0:
-        case 1: EnemyTarget->SendMessage("HitDamage", RollPayload(1, 2)); break;
+        case 1:
+            EnemyTarget->SendMessage("HitDamage", RollPayload(1, 2));
+            SoundController::Play(&SoundController::audioHit4);
+            break;
         case 2: StartCoroutine(AmumuCry(RollPayload(0.25f, 0.5f))); break;
         case 3: StartCoroutine(AmumuUltimate(RollPayload(1.5f, 3))); break;
         default: break;
@@ -53,6 +57,7 @@ Routine Amumu::AmumuUltimate(DamagePayload values) {
     for (GameObject* enemy : TaggedAround(2, "Enemy")) {
         spawner.Spawner(Effect_Hit31, {-0.1f, 0.3f, 0}, enemy, 3);
         enemy->SendMessage("HitDamage", values);
+        SoundController::Play(&SoundController::audioHit4);
     }
     co_await WaitForSeconds(3);
     isUltimate = false;

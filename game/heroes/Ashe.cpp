@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/battle_ui/TutController.h"
+#include "game/services/SoundController.h"
 #include "game/state/GameStatic.h"
 
 namespace lw {
@@ -31,6 +32,10 @@ void Ashe::OnAttackEvent(int branch) {
         case 3: Fire(Bullet_3, AttackPoint(), RollPayload(1, 2), 3); break;
         default: break;
     }
+}
+
+void Ashe::OnAnimationStart(const std::string& name) {
+    if (name == "atk2" || name == "atk3") SoundController::Play(&SoundController::audioAshe);
 }
 
 void Ashe::OnUpgraded() {

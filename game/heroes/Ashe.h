@@ -18,6 +18,8 @@ public:
 
 protected:
     void OnAttackEvent(int branch) override;
+    /// Her two special shots are announced as their clips begin.
+    void OnAnimationStart(const std::string& name) override;
     /// The tutorial's levelling step is told by Ashe alone.
     void OnUpgraded() override;
 };

@@ -2,10 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "game/battle/GameSpawner.h"
+#include "game/services/SoundController.h"
 
 namespace lw {
 
 void AsheBullet::OnHit(GameObject& target) {
+    SoundController::Play(&SoundController::audioHitFish);
     Stop();
     target.SendMessage("HitDamage", objectValue);
     const GameSpawner& spawner = GameSpawner::Instance();

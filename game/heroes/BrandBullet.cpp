@@ -2,10 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "game/battle/GameSpawner.h"
+#include "game/services/SoundController.h"
 
 namespace lw {
 
 void BrandBullet::OnHit(GameObject& target) {
+    SoundController::Play(&SoundController::audioHitFish);
     const Vec3 burst = gameObject()->TransformPoint({0.2f, 0, 0});
     StrikeAndEnd(target);
     if (typeAtk == 0 || typeAtk == 1)

@@ -3,12 +3,14 @@
 // at the first.
 
 #include "game/heroes/HeroBullet.h"
+#include "game/services/SoundController.h"
 
 namespace lw {
 
 class CaitlinBullet : public HeroBullet {
 protected:
     void OnHit(GameObject& target) override {
+        SoundController::Play(&SoundController::audioHitFish);
         if (typeAtk == 2) {
             Strike(target);
         } else {

@@ -2,10 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "game/battle/GameSpawner.h"
+#include "game/services/SoundController.h"
 
 namespace lw {
 
 void EzealBullet::OnHit(GameObject& target) {
+    SoundController::Play(&SoundController::audioHitFish);
     if (typeAtk == 3) {
         Strike(target);
         return;

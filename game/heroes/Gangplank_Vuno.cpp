@@ -8,6 +8,7 @@
 #include "engine/tween/DOTween.h"
 #include "engine/tween/Ease.h"
 #include "game/battle/GameSpawner.h"
+#include "game/services/SoundController.h"
 
 namespace lw {
 namespace {
@@ -52,7 +53,9 @@ void Gangplank_Vuno::Drop() const {
 
 void Gangplank_Vuno::OnTriggerEnter2D(Collider2D* other) {
     GameObject* target = other ? other->gameObject() : nullptr;
-    if (target && target->tag == "Enemy") target->SendMessage("Gangplank_Slow");
+    if (!target || target->tag != "Enemy") return;
+    target->SendMessage("Gangplank_Slow");
+    SoundController::Play(&SoundController::audioHitIce);
 }
 
 }  // namespace lw

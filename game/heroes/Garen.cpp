@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/battle/GameSpawner.h"
 #include "game/heroes/ClipLifetime.h"
+#include "game/services/SoundController.h"
 
 namespace lw {
 namespace {
@@ -26,13 +27,20 @@ void Garen::OnAttackEvent(int branch) {
     GameObject* target = EnemyTarget.get();
     switch (branch) {
         case 0:
-        case 1: target->SendMessage("HitDamage", RollPayload(1, 2)); break;
-        case 2: StartCoroutine(GarenDemacia()); break;
+        case 1:
+            target->SendMessage("HitDamage", RollPayload(1, 2));
+            SoundController::Play(&SoundController::audioHitIce);
+            break;
+        case 2:
+            StartCoroutine(GarenDemacia());
+            SoundController::Play(&SoundController::audioGaren);
+            break;
         case 3:
             if (GameObject* fx = GameSpawner::Instance().Spawner(Effect_Garen_Buff_3, {0, -0.2f, 0}, target))
                 if (!fx->GetComponent<ClipLifetime>()) fx->AddComponent<ClipLifetime>();
             target->SendMessage("HitDamage", RollPayload(1, 2));
             target->SendMessage("GarenDemacia");
+            SoundController::Play(&SoundController::audioHitIce);
             break;
         default: break;
     }

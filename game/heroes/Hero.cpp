@@ -26,6 +26,7 @@
 #include "game/enemies/Utility.h"
 #include "game/heroes/HeroBullet.h"
 #include "game/heroes/HeroStatus.h"
+#include "game/services/SoundController.h"
 #include "game/state/GameEventManager.h"
 #include "game/state/GameStatic.h"
 
@@ -76,6 +77,8 @@ void Hero::Start() {
     layerMask = LayerMask::AllLayers & ~LayerMask::GetMask({"Hero", "Tile", "UI", "Bullet"});
     if (SkeletonAnimation* anim = animator.get()) {
         mSubscribed = anim;
+        mStart = anim->state().Start.Subscribe(
+            [this](AnimationState& s, int track) { OnAnimationStart(s.CurrentAnimationName(track)); });
         mComplete = anim->state().Complete.Subscribe(
             [this](AnimationState& s, int track, int) { OnAnimationComplete(s.CurrentAnimationName(track)); });
         mEvent = anim->state().Event.Subscribe([this](AnimationState&, int, const std::string& e) { OnAnimationEvent(e); });
@@ -96,6 +99,7 @@ void Hero::OnDestroy() { ReleaseFigure(); }
 
 void Hero::ReleaseFigure() {
     if (SkeletonAnimation* anim = mSubscribed.get()) {
+        anim->state().Start.Unsubscribe(mStart);
         anim->state().Complete.Unsubscribe(mComplete);
         anim->state().Event.Unsubscribe(mEvent);
     }
@@ -354,12 +358,15 @@ void Hero::HeroPickedHandler(GameObject* panel) {
 
 void Hero::UpgradeLevel() {
     if (isDeath || GameStatic::GamePower() < nextCostPower || mCurrentLevel > 3) return;
+    const int paid = nextCostPower;
+    SoundController::Play(&SoundController::audioSuccess);
     ++mCurrentLevel;
     SetSkin(animator.get(), mCurrentLevel);
     LevelUp();
     GameStatic::SetGamePower(GameStatic::GamePower() - nextCostPower);
     GetData();
     OnUpgraded();
+    BattleEvents::HeroUpgraded.Raise(gameObject(), mParams.prefix + std::to_string(mCurrentLevel), mCurrentLevel, paid);
 }
 
 void Hero::LevelUp() {

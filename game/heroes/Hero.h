@@ -91,6 +91,8 @@ public:
 protected:
     virtual void OnAnimationComplete(const std::string& name);
     virtual void OnAnimationEvent(const std::string& name);
+    /// A clip began on the figure (`name` is the clip now playing).
+    virtual void OnAnimationStart(const std::string& /*name*/) {}
     /// One "attack" event of the attack clip `branch` (0..3) while a target is set.
     virtual void OnAttackEvent(int branch) = 0;
     /// After a paid upgrade, once the new level's stats are in.
@@ -119,7 +121,7 @@ private:
 
     const HeroParams mParams;
     bool mIndexSet = false;
-    EventHandle mComplete = 0, mEvent = 0, mPower = 0;
+    EventHandle mStart = 0, mComplete = 0, mEvent = 0, mPower = 0;
     Ref<SkeletonAnimation> mSubscribed;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/battle/GameSpawner.h"
 #include "game/heroes/HeroBullet.h"
+#include "game/services/SoundController.h"
 
 namespace lw {
 namespace {
@@ -25,7 +26,10 @@ void Missfortune::OnAttackEvent(int branch) {
     switch (branch) {
         case 0: Fire(Bullet_0, AttackPoint(), RollPayload(1, 2), 0); break;
         case 1: Fire(Bullet_1, AttackPoint({0, -0.2f, 0}), RollPayload(1, 2), 1); break;
-        case 2: StartCoroutine(MissfortuneBuff2()); break;
+        case 2:
+            StartCoroutine(MissfortuneBuff2());
+            SoundController::Play(&SoundController::audioGaren);
+            break;
         case 3: Fan(); break;
         default: break;
     }

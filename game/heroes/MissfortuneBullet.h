@@ -3,6 +3,7 @@
 // obstacle and hits it.
 
 #include "game/heroes/HeroBullet.h"
+#include "game/services/SoundController.h"
 
 namespace lw {
 
@@ -11,7 +12,10 @@ public:
     MissfortuneBullet() { lifetime = 1.5f; }
 
 protected:
-    void OnHit(GameObject& target) override { StrikeAndEnd(target); }
+    void OnHit(GameObject& target) override {
+        StrikeAndEnd(target);
+        SoundController::Play(&SoundController::audioHitFish);
+    }
 };
 
 }  // namespace lw

@@ -2,6 +2,7 @@
 
 #include "game/battle/GameSpawner.h"
 #include "game/heroes/ClipLifetime.h"
+#include "game/services/SoundController.h"
 
 namespace lw {
 namespace {
@@ -32,6 +33,7 @@ void Nami::OnAttackEvent(int branch) {
 }
 
 void Nami::Heal() {
+    SoundController::Play(&SoundController::audioNami);
     const GameSpawner& spawner = GameSpawner::Instance();
     spawner.Spawner(Buff_1, {0, 0.7f, 0}, gameObject(), 0.5f);
     for (GameObject* hero : TaggedAround(kRadius, "Hero")) {
@@ -41,6 +43,7 @@ void Nami::Heal() {
 }
 
 void Nami::AttackBuff() {
+    SoundController::Play(&SoundController::audioGaren);
     const GameSpawner& spawner = GameSpawner::Instance();
     spawner.Spawner(Buff_20, {-0.1f, 0.1f, 0}, gameObject(), 0.5f);
     for (GameObject* hero : TaggedAround(kRadius, "Hero")) {

@@ -1,6 +1,7 @@
 #include "game/heroes/Sona.h"
 
 #include "game/battle/GameSpawner.h"
+#include "game/services/SoundController.h"
 
 namespace lw {
 namespace {
@@ -29,6 +30,7 @@ void Sona::OnAttackEvent(int branch) {
 }
 
 void Sona::Heal() {
+    SoundController::Play(&SoundController::audioNami);
     const GameSpawner& spawner = GameSpawner::Instance();
     spawner.Spawner(Sona_Buff2, {0.15f, 0.2f, 0}, gameObject(), 1);
     for (GameObject* hero : TaggedAround(1.5f, "Hero")) {

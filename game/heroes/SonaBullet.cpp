@@ -1,10 +1,12 @@
 #include "game/heroes/SonaBullet.h"
 
 #include "game/battle/GameSpawner.h"
+#include "game/services/SoundController.h"
 
 namespace lw {
 
 void SonaBullet::OnHit(GameObject& target) {
+    SoundController::Play(&SoundController::audioHitFish);
     if (typeAtk != 3) {
         StrikeAndEnd(target);
         return;

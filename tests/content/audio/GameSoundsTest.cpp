@@ -93,8 +93,10 @@ TEST_F(GameSoundsTest, EveryClipHasItsLengthAndIsNotSilent) {
 }
 
 TEST_F(GameSoundsTest, EffectsAreTheSameOnEveryRun) {
-    for (const auto& name : GameSounds::StartupClips())
-        if (name != "clipHomePage") EXPECT_EQ(Render(name), Render(name)) << name;
+    for (const auto& name : GameSounds::StartupClips()) {
+        if (name == "clipHomePage") continue;
+        EXPECT_EQ(Render(name), Render(name)) << name;
+    }
     EXPECT_EQ(Render("clipGame_4"), Render("clipGame_4"));
 }
 
@@ -111,6 +113,29 @@ TEST_F(GameSoundsTest, ShortSoundsAreShortAndVoicesAreMotifs) {
         EXPECT_LE(onsets.size(), 4u) << name;
         EXPECT_LT(ClipBank::Length(name), 1.0f) << name;
     }
+}
+
+// The RMS of what a phone speaker plays of a clip: two first-order high-passes at 400 Hz.
+float PhoneRms(const std::vector<float>& s) {
+    const float a = 1 / (1 + 2 * 3.14159265f * 400 / kRate);
+    std::vector<float> out(s.size());
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        y1 = a * (y1 + s[i] - x1);
+        x1 = s[i];
+        y2 = a * (y2 + y1 - x2);
+        x2 = y1;
+        out[i] = y2;
+    }
+    return Rms(out);
+}
+
+// Amumu's ultimate starts one heavy hit per enemy in the same frame; two of them together must not
+// clip, and the heavy hit must not vanish on a phone next to the others.
+TEST_F(GameSoundsTest, TheHeavyHitLeavesRoomForACopyAndCarriesOnAPhone) {
+    EXPECT_LE(2 * Level("audioHit4"), 0.8f + 1e-6f);
+    const float heavy = PhoneRms(Render("audioHit4"));
+    for (const char* hit : {"audioHitIce", "audioHitFish"}) EXPECT_GT(heavy, 0.55f * PhoneRms(Render(hit))) << hit;
 }
 
 TEST_F(GameSoundsTest, WinRisesAndLoseFalls) {

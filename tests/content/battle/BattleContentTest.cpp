@@ -12,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/AppPaths.h"
 #include "engine/tween/TweenModule.h"
 #include "game/battle/GameController.h"
 #include "game/battle/GameResources.h"
@@ -20,19 +19,15 @@
 #include "game/data/DataConnector.h"
 #include "game/state/GameStatic.h"
 
+#include "tests/content/ShippedContent.h"
+
 namespace lw::test {
 namespace {
 
 class BattleContentTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const char* env = std::getenv("LANEWATCH_BINARY_DIR");
-        const std::filesystem::path binary = env ? std::filesystem::path(env) : std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "lw-battle-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        AppPaths::SetDataFolder(pattern);
-        AppPaths::SetPackagedFolder(binary / "assets");
-        content::RegisterBattleContent();
+        UseShippedGame("battle");
         if (!Engine::FindModule<TweenModule>()) Engine::AddModule(std::make_shared<TweenModule>());
     }
     void SetUp() override {

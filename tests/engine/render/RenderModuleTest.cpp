@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
+#include "engine/render/ClipRegion.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/TintGroup.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -144,6 +145,37 @@ TEST_F(RenderModuleTest, TintMultipliesRendererAndGroupColours) {
     group->GetComponent<TintGroup>()->SetEnabled(false);
     Frame();
     EXPECT_TRUE(Near(PixelAtWorld(0, 0), kRed));
+}
+
+TEST_F(RenderModuleTest, AClipRegionKeepsWhatLiesUnderItInsideItsRectangle) {
+    AddCamera();
+    SolidSprite("wide", kRed, 400, 100);
+    GameObject* window = GameObject::Create("window");
+    window->SetPosition({1, 0, 0});
+    auto* region = window->AddComponent<ClipRegion>();
+    region->size = {2, 2};
+    GameObject* content = GameObject::Create("content", window);
+    AddSprite("wide", {-1, 0, 0}, content);  // x -2 .. 2 in the world; the window shows 0 .. 2
+    SolidSprite("side", kGreen);
+    AddSprite("side", {-1.5f, 0, 1});  // outside any region, behind
+    Frame();
+    EXPECT_TRUE(Near(PixelAtWorld(0.2f, 0), kRed));
+    EXPECT_TRUE(Near(PixelAtWorld(1.8f, 0), kRed));
+    EXPECT_TRUE(Near(PixelAtWorld(-0.5f, 0), kBackground)) << PixelAtWorld(-0.5f, 0);
+    EXPECT_TRUE(Near(PixelAtWorld(-1.5f, 0), kGreen));
+    // Nested regions intersect.
+    GameObject* inner = GameObject::Create("inner", content);
+    inner->SetLocalPosition({1, 0, 0});
+    inner->AddComponent<ClipRegion>()->size = {4, 0.5f};
+    SolidSprite("blue", kBlue, 400, 100);
+    AddSprite("blue", {0, 0, -1}, inner);
+    Frame();
+    EXPECT_TRUE(Near(PixelAtWorld(0.5f, 0), kBlue));
+    EXPECT_TRUE(Near(PixelAtWorld(0.5f, 0.5f), kRed));
+    EXPECT_TRUE(Near(PixelAtWorld(-0.5f, 0), kBackground));
+    region->SetEnabled(false);
+    Frame();
+    EXPECT_TRUE(Near(PixelAtWorld(-0.5f, 0.5f), kRed));
 }
 
 TEST_F(RenderModuleTest, PersistentSceneIsDrawnAndAScreenWithNoCameraIsBlack) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/render/ClipRegion.h"
 #include "engine/render/Renderer2D.h"
 #include "tests/engine/ui/TouchTestSupport.h"
 
@@ -97,6 +98,18 @@ TEST_F(TouchPickerTest, WithinACameraTheColliderDrawnOnTopWins) {
         Frame();
         EXPECT_EQ(PickedAt({0, 0}), c.expected) << c.what;
     }
+}
+
+TEST_F(TouchPickerTest, AColliderOutsideItsClipRegionLetsTheTouchThrough) {
+    // A list button scrolled past the window's edge, in front of a button beside the list.
+    GameObject* window = MakeBox("window", {.size = {2, 2}, .item = false});
+    window->AddComponent<ClipRegion>()->size = {2, 2};
+    MakeBox("listButton", {.position = {0.8f, 0}, .z = -2, .parent = window});
+    MakeBox("nextButton", {.position = {1.6f, 0}, .z = -1});
+    Frame();
+    EXPECT_EQ(PickedAt({0.9f, 0}), "listButton");
+    EXPECT_EQ(PickedAt({1.2f, 0}), "nextButton");
+    EXPECT_EQ(PickedAt({0, 0}), "window");
 }
 
 TEST_F(TouchPickerTest, CameraForIsTheTopCameraDrawingTheLayer) {

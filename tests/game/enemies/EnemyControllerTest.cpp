@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "game/heroes/Bullet_Atk_Goddess.h"
 #include "game/heroes/Goddess.h"
+#include "game/battle_ui/TutController.h"
 #include "tests/game/enemies/EnemyFixture.h"
 
 namespace lw::test {
@@ -216,6 +217,38 @@ TEST_F(EnemyControllerTest, TheTutorialAndTheEndOfTheGameStopItAndPlayLetsItGo) 
     const float x = e->gameObject()->position().x;
     for (int i = 0; i < 20; ++i) Step();
     EXPECT_FLOAT_EQ(e->gameObject()->position().x, x);
+}
+
+// At the tutorial's two battle steps the first walkers of the lesson stop the game after 5 s so
+// the hint can show; other kinds, and other steps, walk on.
+TEST_F(EnemyControllerTest, TheTutorialsWalkersPauseTheGameFiveSecondsIn) {
+    struct Case {
+        int tutIndex;
+        const char* kind;
+        bool pauses;
+    };
+    for (const Case c : {Case{5, "2000", true}, Case{22, "2000", true}, Case{5, "2001", false}, Case{6, "2000", false}}) {
+        SCOPED_TRACE(std::to_string(c.tutIndex) + "/" + c.kind);
+        GameStatic::tutIndex = c.tutIndex;
+        auto* tut = GameObject::Create("Tut")->AddComponent<TutController>();
+        int begun = 0;
+        const EventHandle h = tut->OnTutorialBegin.Subscribe([&] { ++begun; });
+        Spawn(c.kind, 30);
+        for (int i = 0; i < 240; ++i) Step();  // 4.8 s
+        EXPECT_EQ(begun, 0);
+        for (int i = 0; i < 15 && Time::timeScale() > 0; ++i) Step();
+        EXPECT_EQ(begun, c.pauses ? 1 : 0);
+        EXPECT_FLOAT_EQ(Time::timeScale(), c.pauses ? 0.0f : 1.0f);
+        tut->OnTutorialBegin.Unsubscribe(h);
+        Time::SetTimeScale(1);
+        Engine::Destroy(tut->gameObject());
+        // Destroyed, not parked: the pause belongs to a walker's first life only.
+        for (const Ref<GameObject>& e : GameController::Enemies)
+            if (e) Engine::Destroy(e.get());
+        GameController::Enemies.clear();
+        Step();
+    }
+    GameStatic::tutIndex = 100;
 }
 
 }  // namespace

@@ -82,6 +82,34 @@ TEST_F(HeroBulletTest, ShotsStopAtTheFirstEnemyOrObstacleOrPierceByKindAndBranch
     }
 }
 
+class KnockBack : public Component {
+public:
+    KnockBack() { OnMessage("GarenDemacia", &KnockBack::GarenDemacia); }
+    int count = 0;
+    void GarenDemacia() { ++count; }
+};
+
+// Nami's tidal shot knocks back and hurts every enemy it passes; her plain shot knocks back none.
+TEST_F(HeroBulletTest, NamisTidalShotKnocksBackEachEnemyOnItsWay) {
+    for (const int typeAtk : {3, 0}) {
+        SCOPED_TRACE(typeAtk);
+        Target* first = MakeTarget({1, 0, 0});
+        Target* second = MakeTarget({2, 0, 0});
+        KnockBack* knocks[] = {first->gameObject()->AddComponent<KnockBack>(),
+                               second->gameObject()->AddComponent<KnockBack>()};
+        Shoot<NamiBullet>(typeAtk)->Effect_Hit0 = Resources::Load("Test/Burst");
+        RunFor(0.6f);
+        EXPECT_EQ(knocks[0]->count, typeAtk == 3 ? 1 : 0);
+        EXPECT_EQ(knocks[1]->count, typeAtk == 3 ? 1 : 0);
+        EXPECT_EQ(first->hits.size(), 1u);
+        EXPECT_EQ(second->hits.size(), typeAtk == 3 ? 1u : 0u);
+        RunFor(1.0f);
+        for (Target* t : {first, second}) Engine::Destroy(t->gameObject());
+        for (GameObject* burst : Engine::FindGameObjectsWithTag("Burst")) Engine::Destroy(burst);
+        Tick();
+    }
+}
+
 TEST_F(HeroBulletTest, AShotThatMeetsNothingIsGoneAfterOneSecondMissfortunesAfterOneAndAHalf) {
     for (const bool missfortune : {false, true}) {
         SCOPED_TRACE(missfortune);

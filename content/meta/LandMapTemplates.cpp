@@ -1,0 +1,74 @@
+#include "content/meta/LandMapTemplates.h"
+
+#include <string>
+
+#include "content/art/StyleSheet.h"
+#include "content/figures/FigureFactory.h"
+#include "content/meta/MetaSceneParts.h"
+#include "content/meta/StagePadLook.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/TouchItem.h"
+#include "game/meta/LandController.h"
+
+namespace lw::content {
+namespace {
+
+constexpr int kStages = 10;
+constexpr Vec2 kStagePad{1.1f, 0.96f};
+// The land's picture lies as a board below the screen's top bar, so the highest stages stay clear
+// of the counters.
+constexpr float kBoardScale = 0.88f;
+constexpr float kBoardY = -0.32f;
+
+void Sort(GameObject& obj, int order) {
+    if (auto* look = obj.GetComponent<Renderer2D>()) {
+        look->sortingLayerName = kMetaSorting;
+        look->sortingOrder = order;
+    }
+}
+
+// A stage button: its stone pad (what the finger taps), the runner standing on it, its number and
+// the rank plate under it once the stage is won.
+GameObject* StageButton(GameObject& board, GameObject& map, int stage, Vec3 at) {
+    GameObject* button = UiButton::Add(board, "btnStage" + std::to_string(stage), {"map_stage", kStagePad, at, kMetaSorting, 1},
+                                       &map, "OnClickLevelSelecting");
+    button->GetComponent<TouchItem>()->index = stage;
+    button->AddComponent<StagePadLook>();
+
+    GameObject* anim = MetaObject("anim", button, {-0.22f, -0.05f, -0.01f});
+    if (BuildUnitFigure(*anim, "marker")) Sort(*anim, 2);
+    UiButton::Label(*button, "number", std::to_string(stage), {0.22f, -0.18f, -0.02f}, 26, 3, TextAnchor::MiddleCenter,
+                    kMetaSorting);
+    UiButton::Picture(*button, "rank", {"select_map_1", {1.2f, 0.36f}, {0, -0.62f, -0.03f}, kMetaSorting, 3})
+        ->gameObject()
+        ->SetActive(false);
+    return button;
+}
+
+void BuildLandMap(GameObject& root, int land) {
+    root.layer = UiButton::kLayerUI;
+    auto* lands = root.AddComponent<LandController>();
+    GameObject* board = MetaObject("Board", &root, {0, kBoardY, 0});
+    board->SetLocalScale({kBoardScale, kBoardScale, 1});
+    UiButton::Picture(*board, "Frame", {"panel_well", {kMetaScreen.x + 0.6f, kMetaScreen.y + 0.6f}, {0, 0, 0.6f}, "BG", 1});
+    UiButton::Picture(*board, "Picture", {"map_bg_" + std::to_string(land), kMetaScreen, {0, 0, 0.5f}, "BG", 2});
+    const auto& path = StyleSheet::Get().mapPath;
+    for (int s = 1; s <= kStages && s <= static_cast<int>(path.size()); ++s)
+        lands->Maps.emplace_back(StageButton(*board, root, s, ScreenSpot(path[static_cast<std::size_t>(s - 1)])));
+}
+
+}  // namespace
+
+void RegisterLandMapTemplates() {
+    for (int land = 1; land <= 5; ++land)
+        Resources::Register("UI/Map/map_bg_" + std::to_string(land - 1), [land](GameObject& root) { BuildLandMap(root, land); });
+    Resources::Register("Effect/Effect_Unlock", [](GameObject& root) {
+        root.layer = UiButton::kLayerUI;
+        if (BuildUnitFigure(root, "fx_unlock")) Sort(root, 6);
+    });
+}
+
+}  // namespace lw::content

@@ -1,0 +1,44 @@
+#include "content/meta/MapScene.h"
+
+#include <string>
+
+#include "content/meta/MetaSceneParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/meta/MapController.h"
+#include "game/state/GameStatic.h"
+
+namespace lw::content {
+namespace {
+
+void BuildMap(SceneBuild&) {
+    GameObject* camera = StartMetaScene();
+    GameObject* controllerObject = GameObject::Create("MapController");
+    controllerObject->tag = "_MapController";
+    auto* map = controllerObject->AddComponent<MapController>();
+    map->Effect_Unlock = Resources::Load("Effect/Effect_Unlock");
+    map->Anchor_MiddleCenter = MetaObject("Anchor_MiddleCenter", camera, {0, 0, 0});
+    // The land's board floats on the sea of the home screen.
+    UiButton::Picture(*camera, "Background", {"home_bg", kMetaScreen, {0, 0, 1}, "BG", 0});
+
+    const float top = kMetaScreen.y / 2 - 0.48f;
+    GameObject* ribbon =
+        UiButton::Picture(*camera, "Title", {"ribbon_title", {3.7f, 0.7f}, {-2.75f, top, -0.1f}, kMetaSorting, 5})->gameObject();
+    const int land = GameStatic::mLandSelected >= 1 && GameStatic::mLandSelected <= 5 ? GameStatic::mLandSelected : 1;
+    MetaLabel(*ribbon, "Name", {0, 0.04f, -0.01f}, 28, "home_land_" + std::to_string(land));
+
+    BuildBackButton(*camera, *controllerObject);
+    const CurrencyBar bar = BuildCurrencyBar(*camera, *controllerObject);
+    map->textTotalGolds = bar.gold;
+    map->textTotalTalents = bar.talent;
+    // Bottom right, clear of the path of stages.
+    BuildDialogButtons(*camera, *controllerObject, {3.55f, -kMetaScreen.y / 2 + 0.62f, -0.1f}, 0.72f);
+}
+
+}  // namespace
+
+void RegisterMapScene() { SceneManager::Register("map", BuildMap); }
+
+}  // namespace lw::content

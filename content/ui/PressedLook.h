@@ -1,0 +1,21 @@
+#pragma once
+// The pressed look of a button: while the finger holds it, the button's picture is darker and
+// sits 2 px lower, and comes back when the finger lets go or slides off.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace lw::content {
+
+class PressedLook : public Component {
+public:
+    void Update() override;
+    void OnDisable() override { Show(false); }
+
+private:
+    void Show(bool pressed);
+    bool mShown = false;
+    Color mRestColor;
+};
+
+}  // namespace lw::content

@@ -1,0 +1,123 @@
+#include "game/battle/Drag_Icon_Hero.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/TouchItem.h"
+#include "game/battle/BattleEvents.h"
+#include "game/battle/GameResources.h"
+#include "game/battle/GameSpawner.h"
+#include "game/battle/GridMap.h"
+#include "game/battle/Tile.h"
+#include "game/battle_ui/TutController.h"
+#include "game/battle_ui/UI_Icon_Hero.h"
+#include "game/state/GameStatic.h"
+#include "game/widgets/UIDragItemCustom.h"
+
+namespace lw {
+namespace {
+
+// The tutorial step at which the player must tap the Goddess, not place anyone.
+constexpr int kTutorialGoddessStep = 22;
+constexpr int kTutorialPlacementStep = 5;
+
+void Park(const Ref<GameObject>& marker, Vec3 at) {
+    if (GameObject* m = marker.get()) m->SetPosition(at);
+}
+
+
+}  // namespace
+
+void Drag_Icon_Hero::Start() {
+    Tile_Green = Engine::FindWithTag("Tile_Green");
+    Tile_Red = Engine::FindWithTag("Tile_Red");
+    startPos = gameObject()->position();
+    const auto& children = gameObject()->children();
+    child = children.empty() ? nullptr : children.front().get();
+    if (!box2D) box2D = gameObject()->GetComponent<BoxCollider2D>();
+}
+
+bool Drag_Icon_Hero::CanPay() const {
+    return Index >= 0 && Index < static_cast<int>(GameStatic::mCostPower.size()) &&
+           GameStatic::GamePower() >= GameStatic::mCostPower[static_cast<std::size_t>(Index)];
+}
+
+void Drag_Icon_Hero::HideMarkers() {
+    Park(Tile_Green, kHidden);
+    Park(Tile_Red, kHidden);
+}
+
+void Drag_Icon_Hero::BackToBar() {
+    if (GameObject* image = child.get()) image->SetActive(false);
+    if (BoxCollider2D* box = box2D.get()) box->SetEnabled(false);
+    gameObject()->SetPosition(startPos);
+    HideMarkers();
+}
+
+void Drag_Icon_Hero::OnBeginDrag(UIDragItemCustom& draggedItemHandler) {
+    if (GameStatic::tutIndex == kTutorialGoddessStep) {
+        Log::Info("Drag_Icon_Hero", "Dang Tut22");
+        // A drag paid for before this step must not carry over into this one either.
+        isDrag = false;
+        return;
+    }
+    TouchItem* item = draggedItemHandler.GetTargetUIItem();
+    if (const UI_Icon_Hero* icon = item ? item->gameObject()->GetComponent<UI_Icon_Hero>() : nullptr) {
+        Index = icon->_index;
+        Id = icon->Id;
+    }
+    if (!CanPay()) return;
+    isDrag = true;
+    if (GameObject* image = child.get()) image->SetActive(true);
+    if (BoxCollider2D* box = box2D.get()) box->SetEnabled(true);
+}
+
+void Drag_Icon_Hero::OnDrag(UIDragItemCustom& draggedItemHandler) {
+    if (!isDrag || !CanPay()) return;
+    zone = draggedItemHandler.GetTargetZone();
+    GameObject* target = zone.get();
+    const Tile* tile = target && target->tag == "Tile" ? target->GetComponent<Tile>() : nullptr;
+    if (!tile) {
+        HideMarkers();
+    } else if (tile->isTaken) {
+        Park(Tile_Red, target->position());
+        Park(Tile_Green, kHidden);
+    } else {
+        Park(Tile_Green, target->position());
+        Park(Tile_Red, kHidden);
+    }
+}
+
+void Drag_Icon_Hero::OnEndDragFailed(UIDragItemCustom&) {
+    if (isDrag) BackToBar();
+}
+
+void Drag_Icon_Hero::OnEndDragSucceeded(UIDragItemCustom& draggedItemHandler) {
+    const bool pays = isDrag && CanPay();
+    // Whatever happens next the icon goes home: a drop it cannot pay for would otherwise leave
+    // it lying on the field.
+    BackToBar();
+    if (!pays) return;
+    GameObject* tileObj = draggedItemHandler.GetTargetZone();
+    Tile* tile = tileObj ? tileObj->GetComponent<Tile>() : nullptr;
+    if (!tile || tile->isTaken) return;
+    const Prefab* unitTemplate = GameResources::Get(GameResources::Instance().Units, Id);
+    if (!unitTemplate) {
+        Log::WarnOnce("Drag_Icon_Hero", Id, "Drag_Icon_Hero: no unit template '" + Id + "': nothing placed or paid");
+        return;
+    }
+    auto& price = GameStatic::mCostPower[static_cast<std::size_t>(Index)];
+    const int paid = price;
+    GameStatic::SetGamePower(GameStatic::GamePower() - paid);
+    GameObject* unit = GameSpawner::Instance().Spawner(unitTemplate);
+    unit->SendMessage("SetIndex", Index);
+    unit->SendMessage("SetOnTile", tileObj);
+    tile->Hero = unit;
+    tile->isTaken = true;
+    price += 10;
+    GameStatic::SetGamePower(GameStatic::GamePower());
+    const auto [row, column] = GridMap::Instance() ? GridMap::Instance()->CellOf(tileObj) : std::pair{-1, -1};
+    BattleEvents::HeroPlaced.Raise(Index, Id, row, column, paid, unit);
+    if (GameStatic::tutIndex == kTutorialPlacementStep) TutController::SetTutorialEnd();
+}
+
+}  // namespace lw

@@ -1,0 +1,37 @@
+#include "game/battle_ui/DialogGameLose.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/ui/TouchCamera.h"
+#include "game/battle/BattleEvents.h"
+#include "game/meta/SceneTranstion.h"
+#include "game/services/SoundController.h"
+
+namespace lw {
+
+DialogGameLose::DialogGameLose() {
+    OnMessage("OnClickBack", &DialogGameLose::OnClickBack);
+    OnMessage("OnClickRestart", &DialogGameLose::OnClickRestart);
+}
+
+void DialogGameLose::Awake() {
+    BattleEvents::DialogOpened.Raise("lose");
+    // The tutorial may have narrowed touches to its own layer; the dialog's buttons must answer.
+    if (Camera* camera = Camera::main())
+        if (auto* touch = camera->gameObject()->GetComponent<TouchCamera>()) touch->eventMask = LayerMask::AllLayers;
+    Time::SetTimeScale(1);
+    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioLose);
+}
+
+void DialogGameLose::OnClickBack() {
+    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    if (SceneTranstion* transition = SceneTranstion::Create()) transition->DoLoadIn("map");
+}
+
+void DialogGameLose::OnClickRestart() {
+    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    if (SceneTranstion* transition = SceneTranstion::Create()) transition->DoLoadIn("game");
+}
+
+}  // namespace lw

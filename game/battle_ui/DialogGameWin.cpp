@@ -1,0 +1,206 @@
+#include "game/battle_ui/DialogGameWin.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/ui/TouchCamera.h"
+#include "game/battle/BattleEvents.h"
+#include "game/battle/GameController.h"
+#include "game/battle_ui/UIController.h"
+#include "game/data/DataConnector.h"
+#include "game/data/NumberText.h"
+#include "game/data/TextSplit.h"
+#include "game/enemies/Utility.h"
+#include "game/meta/SceneTranstion.h"
+#include "game/services/RateService.h"
+#include "game/services/SoundController.h"
+#include "game/state/GameStatic.h"
+#include "game/state/SaveGameController.h"
+
+namespace lw {
+namespace {
+
+constexpr const char* kModule = "DialogGameWin";
+
+void Write(const Ref<TextMesh>& mesh, const std::string& text) {
+    if (TextMesh* m = mesh.get()) {
+        m->SetText(text);
+        m->Commit();
+    }
+}
+
+std::string Decimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", value);
+    return text;
+}
+
+void Show(const Ref<SpriteRenderer>& picture, const char* sprite) {
+    if (SpriteRenderer* r = picture.get()) {
+        r->SetSprite(sprite);
+        r->gameObject()->SetActive(true);
+    }
+}
+
+bool ValidStage(int land, int stage) { return land >= 1 && land <= 5 && stage >= 1 && stage <= 10; }
+
+// The int in the second field of entry `index` of an award list ("1,40;2,3"); 0 when the entry
+// or its field is missing or not a number, which a stage without that reward may leave out.
+int AwardField(const std::vector<std::string>& entries, std::size_t index, const std::string& stageId) {
+    if (index < entries.size()) {
+        const auto fields = SplitToStrings(entries[index], ',');
+        if (fields.size() > 1)
+            if (const auto value = NumberText::ToInt(fields[1])) return *value;
+    }
+    Log::WarnOnce(kModule, stageId + ":" + std::to_string(index),
+                  "stage " + stageId + ": award entry " + std::to_string(index) + " names no amount; 0 is paid");
+    return 0;
+}
+
+}  // namespace
+
+DialogGameWin::DialogGameWin() {
+    OnMessage("X2Reward", &DialogGameWin::X2Reward);
+    OnMessage("OnClickFinish", &DialogGameWin::OnClickFinish);
+}
+
+int DialogGameWin::Grade(double value, double full) {
+    if (value >= 0.75 * full) return 4;
+    if (value >= 0.5 * full) return 3;
+    if (value >= 0.25 * full) return 2;
+    return 1;
+}
+
+const char* DialogGameWin::GradeSprite(int grade) {
+    switch (grade) {
+        case 4: return "s1";
+        case 3: return "a1";
+        case 2: return "b1";
+        default: return "c1";
+    }
+}
+
+
+void DialogGameWin::Awake() {
+    BattleEvents::DialogOpened.Raise("win");
+    // The tutorial may have narrowed touches to its own layer; the dialog's buttons must answer.
+    if (Camera* camera = Camera::main())
+        if (auto* touch = camera->gameObject()->GetComponent<TouchCamera>()) touch->eventMask = LayerMask::AllLayers;
+    if (GameObject* controller = Engine::FindWithTag("_GameController"))
+        scrGameController = controller->GetComponent<GameController>();
+    Time::SetTimeScale(1);
+    if (!scrGameController) {
+        Log::Error(kModule, "no battle controller: nothing to grade or pay");
+        return;
+    }
+    CalcTime();
+    CalcHp();
+    CalcSum();
+    PayRewards();
+    UnlockNext();
+    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioWin);
+    if (SaveGameController* save = SaveGameController::Instance()) save->SaveGame();
+    if (GameObject* button = _btnAdsX2.get()) button->SetActive(true);
+}
+
+void DialogGameWin::CalcTime() {
+    const double full = NumberText::ToDouble(scrGameController->currentGameLevel.time).value_or(0);
+    const UIController* hud = scrGameController->scrUIController;
+    const double left = hud ? hud->mCurrentTime : 0;
+    Write(txtBattleTime, Utility::FormatTimeMinutes(full - left));
+    _rankTime = Grade(left, full);
+    Show(rankTime, GradeSprite(_rankTime));
+}
+
+void DialogGameWin::CalcHp() {
+    const std::string& goddessId = scrGameController->currentGameLevel.goddessId;
+    DataService* db = DataConnector::Instance().dbService();
+    const std::optional<unit> goddess = db ? db->GetUnitById(goddessId) : std::nullopt;
+    if (!goddess) Log::Warn(kModule, "no unit row for the Goddess '" + goddessId + "': her health grades against 0");
+    const double full = goddess ? NumberText::ToDouble(goddess->hp).value_or(0) : 0;
+    const double left = scrGameController->mGoddessHp;
+    Write(txtGodHealth, Decimal(left));
+    _rankHp = Grade(left, full);
+    Show(rankHp, GradeSprite(_rankHp));
+}
+
+void DialogGameWin::CalcSum() {
+    stars = static_cast<int>(std::ceil((_rankTime + _rankHp) * 0.5));
+    Show(rankSum, stars > 3 ? "s" : "a");
+    for (std::size_t i = 0; i < starIcons.size(); ++i)
+        if (SpriteRenderer* star = starIcons[i].get()) star->SetSprite(static_cast<int>(i) < stars ? "icon_star" : "icon_star_gray");
+    const int land = GameStatic::mLandSelected, stage = GameStatic::mStageSelected;
+    if (!ValidStage(land, stage)) {
+        Log::Error(kModule, "land " + std::to_string(land) + " stage " + std::to_string(stage) + " is no stage: stars not kept");
+        return;
+    }
+    int& best = GameStatic::mStageStar[static_cast<std::size_t>(land - 1)][static_cast<std::size_t>(stage - 1)];
+    if (stars > best) best = stars;
+    BattleEvents::StarsEarned.Raise(land, stage, best);
+}
+
+void DialogGameWin::PayRewards() {
+    const gameLevel& stage = scrGameController->currentGameLevel;
+    const std::vector<std::string> entries = SplitToStrings(stage.awardlist, ';');
+    bool any = false;
+    for (const std::string& entry : entries) any = any || !entry.empty();
+    if (!any) return;
+    gold = AwardField(entries, 0, stage.id);
+    goldBonus = static_cast<int>(std::lround(gold * 0.6));
+    talent = AwardField(entries, 1, stage.id);
+    talentBonus = talent / 3;
+    GameStatic::SetTotalGold(GameStatic::TotalGold() + gold + goldBonus);
+    GameStatic::SetTotalTalent(GameStatic::TotalTalent() + talent + talentBonus);
+    Write(txtGoldReward, std::to_string(gold));
+    Write(txtGeniusReward, std::to_string(talent));
+    Write(txtGoldBonus, std::to_string(goldBonus));
+    Write(txtGeniusBonus, std::to_string(talentBonus));
+}
+
+void DialogGameWin::UnlockNext() {
+    const int land = GameStatic::mLandSelected, stage = GameStatic::mStageSelected;
+    if (!ValidStage(land, stage)) return;
+    int& open = GameStatic::mStageLock[static_cast<std::size_t>(land - 1)];
+    // Only the newest open stage of a land opens something; replays open nothing.
+    if (open != stage) return;
+    if (open < 10) {
+        ++open;
+    } else if (GameStatic::mLands < 5 && land + 1 > GameStatic::mLands) {
+        // An old land's tenth stage replayed never closes the lands opened since.
+        GameStatic::mLands = land + 1;
+    }
+}
+
+void DialogGameWin::X2Reward() {
+    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    Log::Warn(kModule, "no rewarded-video service in this build: the reward cannot be doubled");
+}
+
+void DialogGameWin::X2RewardSuccess() {
+    Write(txtGoldReward, std::to_string(gold * 2));
+    Write(txtGeniusReward, std::to_string(talent * 2));
+    // The next save stores it; the bonus is not doubled.
+    GameStatic::SetTotalGold(GameStatic::TotalGold() + gold);
+    GameStatic::SetTotalTalent(GameStatic::TotalTalent() + talent);
+    if (GameObject* button = _btnAdsX2.get()) button->SetActive(false);
+}
+
+void DialogGameWin::OnClickFinish() {
+    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    const int cleared = GameStatic::mLandSelected;
+    if (cleared >= 1 && cleared <= 5 && GameStatic::mStageLock[static_cast<std::size_t>(cleared - 1)] == 10)
+        GameStatic::mLandSelected = GameStatic::mLands;  // the map opens on the newest land
+    if (SceneTranstion* transition = SceneTranstion::Create()) transition->DoLoadIn("map");
+    const int land = GameStatic::mLandSelected, stage = GameStatic::mStageSelected;
+    if (land == 1 && stage <= 3) return;
+    // Desktop builds have no reachability service: the prompt is asked for as if online, and a
+    // store page that cannot open is only logged.
+    if (GameStatic::m_isRate == 0 && stage % 5 == 0) RateService::Show();
+}
+
+}  // namespace lw

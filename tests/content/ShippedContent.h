@@ -1,0 +1,32 @@
+#pragma once
+// Tests that play the real scenes use what ships: the built assets tree (database, content tables,
+// term tables), a fresh data folder, and every piece of content registered as the game does it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "content/Content.h"
+#include "engine/platform/AppPaths.h"
+
+namespace lw::test {
+
+/// The built assets tree of this build (tests run with LANEWATCH_BINARY_DIR set).
+inline std::filesystem::path BuiltAssets() {
+    const char* env = std::getenv("LANEWATCH_BINARY_DIR");
+    return (env ? std::filesystem::path(env) : std::filesystem::current_path()) / "assets";
+}
+
+/// Points the game at the built assets and a new temporary data folder named after `what`, and
+/// registers all content (no sound is synthesised).
+inline void UseShippedGame(const std::string& what) {
+    std::string pattern = (std::filesystem::temp_directory_path() / ("lw-" + what + "-XXXXXX")).string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    AppPaths::SetDataFolder(pattern);
+    AppPaths::SetPackagedFolder(BuiltAssets());
+    content::RegisterContent(false);
+}
+
+}  // namespace lw::test

@@ -1,0 +1,216 @@
+// The title, home, map and loading screens as the game builds them: every button where the scripted
+// runner finds it by name, every picture painted, the player's way through them with the finger,
+// and pictures of each screen for a person to look at.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/locale/TermTables.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/tween/TweenModule.h"
+#include "game/meta/LandController.h"
+#include "game/services/GameSettings.h"
+#include "game/state/GameStatic.h"
+#include "game/state/SaveGameController.h"
+#include "tests/content/ShippedContent.h"
+#include "tests/content/art/ArtTestSupport.h"
+
+namespace lw::test {
+namespace {
+
+class MetaScenesContentTest : public ArtTest {
+protected:
+    static void SetUpTestSuite() {
+        UseShippedGame("meta");
+        for (auto module : std::vector<std::shared_ptr<EngineModule>>{std::make_shared<PhysicsModule>(),
+                                                                      std::make_shared<InputModule>(),
+                                                                      std::make_shared<TweenModule>()})
+            Engine::AddModule(module);
+    }
+    void SetUp() override {
+        ArtTest::SetUp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "lw-meta-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dataFolder = pattern;
+        AppPaths::SetDataFolder(dataFolder);
+        GameSettings::Reset();
+        GameStatic::ResetToInitial();
+        Localization::Reset();
+        content::TermTables::LoadAll();
+        Log::SetSink([this](LogLevel level, const std::string& line) {
+            if (level != LogLevel::Info) problems.push_back(line);
+        });
+    }
+    void TearDown() override {
+        Input::Reset();
+        ArtTest::TearDown();  // closes the saved progress before its folder goes
+        GameStatic::ResetToInitial();
+        GameSettings::Reset();
+        Localization::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataFolder, ec);
+    }
+
+    static void Enter(const std::string& scene) {
+        SceneManager::LoadScene(scene);
+        Frames(3);
+    }
+    static std::string Scene() { return SceneManager::ActiveScene()->name(); }
+    static std::vector<GameObject*> Named(const std::string& name) {
+        std::vector<GameObject*> found;
+        SceneManager::ActiveScene()->ForEachObject([&](GameObject& o) {
+            if (o.name == name && o.IsLive() && o.activeInHierarchy()) found.push_back(&o);
+        });
+        return found;
+    }
+    /// A tap with the finger on the middle of the object's collider (the camera shows the origin).
+    static void Tap(const std::string& name) {
+        const auto found = Named(name);
+        ASSERT_EQ(found.size(), 1u) << name;
+        const auto* collider = found[0]->GetComponent<Collider2D>();
+        ASSERT_NE(collider, nullptr) << name;
+        const Vec2 at = collider->bounds().center;
+        const Vec2 screen{640 + 100 * at.x, 360 - 100 * at.y};
+        Input::InjectPointerDown(screen);
+        Frames(1);
+        Input::InjectPointerUp(screen);
+        Frames(1);
+    }
+    /// What the screen shows that is not painted, as "object: sprite" lines.
+    static std::vector<std::string> Unpainted() {
+        std::vector<std::string> out;
+        SceneManager::ActiveScene()->ForEachObject([&](GameObject& o) {
+            if (auto* r = o.GetComponent<SpriteRenderer>(); r && !SpriteRegistry::Instance().IsPainted(r->spriteName()))
+                out.push_back(o.name + ": " + r->spriteName());
+        });
+        return out;
+    }
+    void Picture(const std::string& name) {
+        const std::filesystem::path file = PictureFolder() / name;
+        EXPECT_TRUE(render->SaveScreenshot(file.string())) << file;
+    }
+
+    std::filesystem::path dataFolder;
+    std::vector<std::string> problems;
+};
+
+TEST_F(MetaScenesContentTest, EveryScreenHasItsButtonsOnceAndEveryPicturePainted) {
+    OpenDisplay({0, 0, 0, 1});
+    GameStatic::mLandSelected = 1;
+    std::map<std::string, std::vector<std::string>> buttons{
+        {"menu", {"btnPlay"}},
+        {"home", {"btnLand1", "btnLand2", "btnLand3", "btnLand4", "btnLand5", "btnBack", "btnSkills", "btnHeroes",
+                  "btnShop", "btnAddCoin", "btnAddTalent", "btnRate", "btnSocial"}},
+        {"map", {"btnBack", "btnSkills", "btnHeroes", "btnShop", "btnAddCoin", "btnAddTalent"}}};
+    for (int s = 1; s <= 10; ++s) buttons["map"].push_back("btnStage" + std::to_string(s));
+    for (const auto& [scene, names] : buttons) {
+        SCOPED_TRACE(scene);
+        Enter(scene);
+        ASSERT_EQ(Scene(), scene);
+        for (const std::string& name : names) {
+            const auto found = Named(name);
+            ASSERT_EQ(found.size(), 1u) << name;
+            EXPECT_NE(found[0]->GetComponent<Collider2D>(), nullptr) << name;
+        }
+        Frames(70);  // the opening clouds are gone
+        const auto unpainted = Unpainted();
+        EXPECT_TRUE(unpainted.empty()) << ::testing::PrintToString(unpainted);
+        for (TextMesh* text : SceneManager::ActiveScene()->roots().front()->GetComponentsInChildren<TextMesh>())
+            EXPECT_FALSE(text->text().empty()) << text->gameObject()->name;
+        Picture("meta_" + scene + ".png");
+    }
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+TEST_F(MetaScenesContentTest, EachLandHasItsMapAndAWonStageItsRank) {
+    OpenDisplay({0, 0, 0, 1});
+    GameStatic::mLands = 5;
+    GameStatic::mStageLock = {10, 7, 4, 2, 1};
+    GameStatic::mStageUnlock = {10, 6, 4, 2, 0};
+    GameStatic::mStageStar[0] = {4, 3, 2, 1, 4, 4, 3, 2, 4, 1};
+    GameStatic::mStageStar[1] = {4, 2, 3, 1, 2, 4};
+    for (int land = 1; land <= 5; ++land) {
+        SCOPED_TRACE(land);
+        GameStatic::mLandSelected = land;
+        Enter("map");
+        const auto maps = Named("map_bg_" + std::to_string(land - 1));
+        ASSERT_EQ(maps.size(), 1u);
+        auto* lands = maps[0]->GetComponent<LandController>();
+        ASSERT_EQ(lands->Maps.size(), 10u);
+        for (std::size_t s = 0; s < 10; ++s) {
+            const bool open = static_cast<int>(s) < GameStatic::mStageLock[static_cast<std::size_t>(land - 1)];
+            GameObject* stage = lands->Maps[s].get();
+            EXPECT_EQ(stage->GetComponent<Collider2D>()->enabled(), open) << s;
+            EXPECT_EQ(stage->FindChild("anim")->GetComponent<SkeletonAnimation>()->CurrentAnimationName(),
+                      open ? "run" : "gray");
+            EXPECT_EQ(stage->FindChild("rank")->activeSelf(), GameStatic::mStageStar[static_cast<std::size_t>(land - 1)][s] != 0);
+        }
+        Frames(land == 2 || land == 5 ? 20 : 70);  // lands 2 and 5 show the unlock effect mid-way
+        EXPECT_TRUE(Unpainted().empty()) << ::testing::PrintToString(Unpainted());
+        Picture("meta_map_land" + std::to_string(land) + ".png");
+    }
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+TEST_F(MetaScenesContentTest, TheFingerGoesFromTheTitleToTheBattle) {
+    OpenDisplay({0, 0, 0, 1});
+    Enter("menu");
+    ASSERT_NE(SaveGameController::Instance(), nullptr) << "the first scene loads the progress";
+    Tap("btnPlay");
+    Frames(1);
+    ASSERT_EQ(Scene(), "home");
+    Frames(70);
+    Tap("btnLand2");  // closed on a fresh install
+    Frames(150);
+    EXPECT_EQ(Scene(), "home");
+    Tap("btnLand1");
+    Frames(130);
+    ASSERT_EQ(Scene(), "map");
+    EXPECT_EQ(GameStatic::mLandSelected, 1);
+    Frames(70);
+    Tap("btnStage2");  // closed: its collider is off, the land's picture is under the finger
+    EXPECT_TRUE(Named("DialogHeroSelect").empty());
+    Tap("btnStage1");
+    EXPECT_EQ(GameStatic::mStageSelected, 1);
+    ASSERT_EQ(Named("DialogHeroSelect").size(), 1u);
+    Frames(5);
+    Picture("meta_map_hero_select.png");
+    Tap("BtnPlay");
+    Frames(1);
+    EXPECT_EQ(Scene(), "loading");
+    Frames(10);
+    EXPECT_EQ(Scene(), "game");
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+TEST_F(MetaScenesContentTest, EscapeLeadsFromTheMapHomeAndFromHomeToTheTitle) {
+    GameStatic::mLandSelected = 1;
+    Enter("map");
+    Input::InjectKey(SDL_SCANCODE_ESCAPE);
+    Frames(130);
+    EXPECT_EQ(Scene(), "home");
+    Input::InjectKey(SDL_SCANCODE_ESCAPE);
+    Frames(130);
+    EXPECT_EQ(Scene(), "menu");
+    Input::InjectKey(SDL_SCANCODE_ESCAPE);
+    Frames(130);
+    EXPECT_EQ(Scene(), "menu");
+}
+
+}  // namespace
+}  // namespace lw::test
