@@ -21,6 +21,8 @@ constexpr float kMinHalfExtent = 0.0005f;
 // the hub (see Join), so the constraint solver has nothing to work out: no passes at all.
 constexpr int kVelocityIterations = 0;
 constexpr int kPositionIterations = 0;
+// Up to this many colliders a range probe looks at each of them (see Raycast).
+constexpr std::size_t kScanLimit = 256;
 
 Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
@@ -803,7 +805,9 @@ bool PhysicsWorld::Raycast(Vec2 origin, Vec2 dir, float distance, std::uint32_t 
     input.p1 = o;
     input.p2.Set(origin.x + dir.x * distance, origin.y + dir.y * distance);
     input.maxFraction = 1;
-    Probe probe = ScanRay(input, mask);
+    // A pass over every collider beats the tree's walk in a world of a battle's size, not in a
+    // much bigger one; both give the same answer.
+    Probe probe = mColliders.size() <= kScanLimit ? ScanRay(input, mask) : Probe{.tie = true};
     if (probe.tie) {
         NearestRay ray;
         ray.broadPhase = &mWorld->GetContactManager().m_broadPhase;
