@@ -103,8 +103,10 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     mWorld->SetAllowSleeping(false);
     // Sensors have no time of impact; the sub-stepping pass would only walk the contact list.
     mWorld->SetContinuousPhysics(false);
-    // Nothing carries impulses from step to step (see kVelocityIterations).
+    // Nothing carries impulses from step to step (see kVelocityIterations), and no force is ever
+    // applied, so none needs clearing after a step.
     mWorld->SetWarmStarting(false);
+    mWorld->SetAutoClearForces(false);
     mWorld->SetContactListener(mCallbacks.get());
     mWorld->SetContactFilter(mCallbacks.get());
     b2BodyDef hub;
