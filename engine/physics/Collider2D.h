@@ -101,8 +101,8 @@ private:
     int mLayer = -1;                    // the layer the fixture was filtered by
     bool mAttachDirty = true;           // re-resolve the body at the next sync
     PhysicsWorld* mWorld = nullptr;
-    std::size_t mIndex = 0;  // slot in the world's collider list
-    b2Body* mBody = nullptr;  // the Box2D body the fixture is on
+    std::size_t mIndex = 0;           // slot in the world's collider list
+    b2Body* mBody = nullptr;          // the Box2D body the fixture is on
     std::uint32_t mGeneration = 0;    // bumped whenever the fixture goes: old contacts are stale
     std::uintptr_t mParentChain = 0;  // signature of the ancestors when the body was resolved
     // Geometry as last given to Box2D (shape in the body's frame, or the static body's place).

@@ -74,7 +74,9 @@ public:
     std::size_t reshapeCount() const { return mReshapes; }
     /// Trigger events buffered by the last Step and not delivered yet.
     std::size_t pendingTriggerEvents() const { return mEvents.size(); }
-    /// The Box2D world itself (benchmarks, debugging). Do not create or destroy through it.
+    /// The Box2D world itself (benchmarks, debugging). Do not create or destroy through it. Besides
+    /// the bodies of the rigid bodies and static colliders it holds one hub body, joined to every
+    /// moving body (see Join).
     b2World& box2d() { return *mWorld; }
 
     // --- Engine internals: called by the components -------------------------------------------
