@@ -81,10 +81,11 @@ bool PhysicsWorld::Meets(const Collider2D& a, const Collider2D& b) {
 }
 
 namespace {
-// Every world alive; a scene has at most one, and there are rarely more than two scenes.
+// Every world alive; a scene has at most one, and there are rarely more than two scenes. Never
+// destroyed: scenes kept in other statics may drop their worlds at exit, after this would be gone.
 std::vector<PhysicsWorld*>& liveWorlds() {
-    static std::vector<PhysicsWorld*> worlds;
-    return worlds;
+    static auto* worlds = new std::vector<PhysicsWorld*>();
+    return *worlds;
 }
 }  // namespace
 
