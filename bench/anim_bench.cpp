@@ -1,9 +1,10 @@
-// Frame cost of the animation step for a battle's worth of figures: every figure moves its clip,
-// raises its events and poses its bones each frame.
+// Frame cost of the animation step for a battle's worth of figures: every figure moves its clip
+// and raises its events each frame; with a renderer reading them, the bones are posed too.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimModule.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -46,24 +47,41 @@ std::shared_ptr<SkeletonData> UnitFigure() {
     return data;
 }
 
-void BM_AnimationStep(benchmark::State& state) {
+// Frames of `figures` units walking out of step, as in a battle; with `posed` every pose is
+// read each frame, as the renderer does.
+void RunFigures(benchmark::State& state, bool posed) {
     Engine::Reset();
     if (!Engine::FindModule<AnimModule>()) Engine::AddModule(std::make_shared<AnimModule>());
     const auto data = UnitFigure();
     int events = 0;
+    std::vector<SkeletonAnimation*> figures;
     for (int i = 0; i < state.range(0); ++i) {
         auto* anim = GameObject::Create("unit")->AddComponent<SkeletonAnimation>();
         anim->SetSkeletonData(data);
         anim->state().Event.Subscribe([&events](AnimationState&, int, const std::string&) { ++events; });
         anim->SetAnimation(0, "run", true);
         anim->timeScale = 1.0f + 0.001f * static_cast<float>(i);  // out of step, as a battle is
+        figures.push_back(anim);
     }
     Engine::Tick(1.0f / 60);
-    for (auto _ : state) Engine::Tick(1.0f / 60);
+    float sink = 0;
+    for (auto _ : state) {
+        Engine::Tick(1.0f / 60);
+        if (posed)
+            for (const SkeletonAnimation* anim : figures) sink += anim->skeleton().bones().back().world.tx;
+    }
+    benchmark::DoNotOptimize(sink);
     state.counters["events"] = static_cast<double>(events);
     Engine::Reset();
 }
+
+// Headless: nothing draws, so only clip time and events.
+void BM_AnimationStep(benchmark::State& state) { RunFigures(state, false); }
 BENCHMARK(BM_AnimationStep)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// Windowed: every figure is drawn, so every pose is worked out.
+void BM_AnimationStepPosed(benchmark::State& state) { RunFigures(state, true); }
+BENCHMARK(BM_AnimationStepPosed)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -10,8 +10,10 @@
 #include "content/battle/HudButtons.h"
 #include "content/battle/SkillButtons.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ClippedSprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -159,6 +161,17 @@ void BuildGameScene(SceneBuild& build) {
     });
 }
 
+// Trigger contacts no rule listens to, so Box2D keeps none of them step after step: an enemy
+// reacts only to the Goddess, a shot only to the units it strikes (enemies, heroes, obstacles),
+// and tiles, HUD boxes, heroes, obstacles and the Goddess hear nothing themselves.
+void IgnoreUnheardContacts() {
+    const int enemy = LayerMask::NameToLayer("Enemy"), bullet = LayerMask::NameToLayer("Bullet");
+    for (const char* other : {"Enemy", "Tile", "UI", "Hero", "Obstacle"})
+        Physics2D::IgnoreLayerCollision(enemy, LayerMask::NameToLayer(other));
+    for (const char* other : {"Bullet", "Tile", "UI", "Goddess"})
+        Physics2D::IgnoreLayerCollision(bullet, LayerMask::NameToLayer(other));
+}
+
 }  // namespace
 
 void GameScene::Register() { SceneManager::Register("game", BuildGameScene); }
@@ -166,6 +179,7 @@ void GameScene::Register() { SceneManager::Register("game", BuildGameScene); }
 void RegisterBattleContent() {
     BattleTemplates::Register();
     GameScene::Register();
+    IgnoreUnheardContacts();
 }
 
 }  // namespace lw::content

@@ -117,17 +117,17 @@ bool AnimationState::Advance(double delta) {
     }
 }
 
-float AnimationState::LocalTime() const {
-    if (!mTrack.clip) return 0;
+AnimationState::Pose AnimationState::CurrentPose() const {
+    if (!mTrack.clip) return {};
     const double duration = mTrack.clip->duration();
-    if (mTrack.done) return static_cast<float>(duration);
+    if (mTrack.done) return {mTrack.clip, static_cast<float>(duration)};
     const double local = mTrack.time - mTrack.passes * duration;
-    return static_cast<float>(std::clamp(local, 0.0, duration));
+    return {mTrack.clip, static_cast<float>(std::clamp(local, 0.0, duration))};
 }
 
-void AnimationState::Apply(Skeleton& skeleton) const {
+void AnimationState::Apply(Skeleton& skeleton, const Pose& pose) {
     skeleton.SetToSetupPose();
-    if (mTrack.clip) mTrack.clip->Apply(skeleton, LocalTime());
+    if (pose.clip) pose.clip->Apply(skeleton, pose.time);
     skeleton.UpdateWorldTransforms();
 }
 

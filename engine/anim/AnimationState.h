@@ -56,8 +56,16 @@ public:
     /// Moves the track by `delta` seconds and raises the callbacks due. Called once per frame by the
     /// animation step; a negative delta counts as 0.
     void Update(float delta);
+    /// What the track shows at this moment: its clip (nullptr when empty) at a clip time.
+    struct Pose {
+        const AnimationClip* clip = nullptr;
+        float time = 0;
+    };
+    Pose CurrentPose() const;
     /// Poses `skeleton` for the current time: rest pose, the clip on top, then bone frames.
-    void Apply(Skeleton& skeleton) const;
+    void Apply(Skeleton& skeleton) const { Apply(skeleton, CurrentPose()); }
+    /// Poses `skeleton` as `pose` says (a pose taken earlier from this state's data).
+    static void Apply(Skeleton& skeleton, const Pose& pose);
 
     /// Callbacks are raised only while `gate` says yes (the figure is live and active).
     void SetGate(std::function<bool()> gate) { mGate = std::move(gate); }
@@ -81,7 +89,6 @@ private:
     /// Moves the current clip; false when a callback replaced it or the gate closed.
     bool Advance(double delta);
     bool Open() const { return !mGate || mGate(); }
-    float LocalTime() const;
 
     std::shared_ptr<const SkeletonData> mData;
     Track mTrack;

@@ -26,6 +26,7 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
         data = EmptyData();
     }
     mSkeleton = Skeleton(data);
+    mPoseDue = false;  // the rest pose of the new figure until its next step
     mState.SetData(std::move(data));
 }
 
@@ -39,7 +40,16 @@ bool SkeletonAnimation::SetSkin(const std::string& skin) {
 
 void SkeletonAnimation::Step(float delta) {
     mState.Update(delta * std::max(0.0f, timeScale));
-    mState.Apply(mSkeleton);
+    mPose = mState.CurrentPose();
+    mPoseDue = true;
+}
+
+const Skeleton& SkeletonAnimation::skeleton() const {
+    if (mPoseDue) {
+        AnimationState::Apply(mSkeleton, mPose);
+        mPoseDue = false;
+    }
+    return mSkeleton;
 }
 
 void SkeletonAnimation::OnEnable() { AnimModule::Track(this); }

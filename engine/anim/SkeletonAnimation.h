@@ -37,8 +37,10 @@ public:
     /// clips and destroy or deactivate this object, after which this figure raises nothing more.
     AnimationState& state() { return mState; }
     const AnimationState& state() const { return mState; }
-    /// The pose of the last animation step (bone frames in this object's local space).
-    const Skeleton& skeleton() const { return mSkeleton; }
+    /// The pose of the last animation step (bone frames in this object's local space). It is
+    /// worked out when first asked for after a step, so a figure nothing draws (headless runs,
+    /// an object without a renderer) keeps its clip time and callbacks and costs no pose.
+    const Skeleton& skeleton() const;
 
     /// See AnimationState::SetAnimation (track 0 only; unknown names are logged once).
     bool SetAnimation(int trackIndex, const std::string& name, bool loop) {
@@ -52,7 +54,7 @@ public:
     const std::string& skinName() const { return mSkeleton.skinName(); }
 
     /// The animation step of this figure (called by AnimModule): `delta` scaled seconds times
-    /// timeScale, callbacks, then the pose.
+    /// timeScale, callbacks, then the pose to show (posed on demand, see skeleton()).
     void Step(float delta);
 
     void OnEnable() override;
@@ -60,7 +62,10 @@ public:
 
 private:
     AnimationState mState;
-    Skeleton mSkeleton;
+    mutable Skeleton mSkeleton;
+    // What the last step left to show; a clip set after the step shows from the next one.
+    AnimationState::Pose mPose;
+    mutable bool mPoseDue = false;
 };
 
 }  // namespace lw

@@ -47,6 +47,7 @@ void GameObject::SetSceneOfTree(Scene* s) {
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     GameObject* raw = child.get();
     raw->mParent = this;
+    raw->Reframed();
     raw->SetSceneOfTree(mScene);
     mChildren.push_back(std::move(child));
     raw->RefreshActive(mActiveInHierarchy);
@@ -58,6 +59,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     mChildren.erase(it);
     owned->mParent = nullptr;
+    owned->Reframed();
     return owned;
 }
 
@@ -82,7 +84,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         SetPosition(world);
         const Vec3 ps = mParent ? mParent->lossyScale() : Vec3{1, 1, 1};
         auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
-        mLocalScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        SetLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
     }
 }
 

@@ -2,6 +2,7 @@
 // A node of the scene tree: name, tag, layer, active flag, transform, children and components.
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -48,14 +49,23 @@ public:
 
     // --- Transform (2D with depth; z follows y for units) ----------------------------------
     Vec3 localPosition() const { return mLocalPosition; }
-    void SetLocalPosition(Vec3 p) { mLocalPosition = p; }
+    void SetLocalPosition(Vec3 p) {
+        mLocalPosition = p;
+        Moved();
+    }
     Vec3 localScale() const { return mLocalScale; }
-    void SetLocalScale(Vec3 s) { mLocalScale = s; }
+    void SetLocalScale(Vec3 s) {
+        mLocalScale = s;
+        Reframed();
+    }
     /// Rotation about z in degrees, relative to the parent.
     float localRotation() const { return mLocalRotation; }
-    void SetLocalRotation(float degrees) { mLocalRotation = degrees; }
+    void SetLocalRotation(float degrees) {
+        mLocalRotation = degrees;
+        Reframed();
+    }
     Vec3 position() const { return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition; }
-    void SetPosition(Vec3 world) { mLocalPosition = mParent ? mParent->InverseTransformPoint(world) : world; }
+    void SetPosition(Vec3 world) { SetLocalPosition(mParent ? mParent->InverseTransformPoint(world) : world); }
     /// Product of the scales from the root down to this object.
     Vec3 lossyScale() const;
     float rotation() const { return mParent ? mParent->rotation() + mLocalRotation : mLocalRotation; }
@@ -63,6 +73,17 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     /// Maps a world point into this object's frame.
     Vec3 InverseTransformPoint(Vec3 world) const;
+
+    /// Change stamps, so that work derived from transforms (physics sync) can skip what did not
+    /// change. Every change of the local position, scale, rotation or parent gets a stamp greater
+    /// than any given before; an object's world transform can only have changed since the clock
+    /// read `t` when it or an ancestor has a transformStamp() above `t`.
+    std::uint64_t transformStamp() const { return mTransformStamp; }
+    /// The same for the changes of scale, rotation and parent only (not moves): what shapes the
+    /// frame of the object's children and attachments, wherever the object is.
+    std::uint64_t frameStamp() const { return mFrameStamp; }
+    /// The latest stamp given out.
+    static std::uint64_t transformClock() { return sTransformClock; }
 
     // --- Components -----------------------------------------------------------------------
     /// Adds a component. On an awake, active object it gets Awake and OnEnable at once.
@@ -120,6 +141,8 @@ private:
     friend class Component;
     void Attach(std::unique_ptr<Component> c, ComponentTraits traits);
     void RefreshActive(bool parentActive);
+    void Moved() { mTransformStamp = ++sTransformClock; }
+    void Reframed() { mTransformStamp = mFrameStamp = ++sTransformClock; }
 
     bool mActiveSelf = true;
     bool mActiveInHierarchy = false;
@@ -127,11 +150,16 @@ private:
     bool mDestroyMarked = false;
     GameObject* mParent = nullptr;
     Scene* mScene = nullptr;
+    // Beside the layer, parent and scene: the physics sync reads these of every collider's
+    // object and its ancestors at every pass.
+    std::uint64_t mTransformStamp = 0;
+    std::uint64_t mFrameStamp = 0;
     std::vector<std::unique_ptr<GameObject>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
     Vec3 mLocalPosition{};
     Vec3 mLocalScale{1, 1, 1};
     float mLocalRotation = 0;
+    static inline std::uint64_t sTransformClock = 0;
 };
 
 }  // namespace lw

@@ -11,8 +11,9 @@
 // - Its body is the Rigidbody2D on its own object or on the nearest ancestor (an enabled one);
 //   without one it is a static collider. It moves with that body.
 // - Every collider is a Box2D sensor: nothing pushes anything. A pair of colliders makes a
-//   contact only when at least one of the two is a trigger and at least one of them is carried by
-//   a moving (Dynamic or Kinematic) Rigidbody2D. Two solid colliders never interact.
+//   contact only when at least one of the two is a trigger, at least one of them is carried by a
+//   moving (Dynamic or Kinematic) Rigidbody2D, and the layer collision matrix lets their layers
+//   meet (Physics2D::IgnoreLayerCollision). Two solid colliders never interact.
 // - A contact reaches OnTriggerEnter2D / OnTriggerExit2D of every live component (disabled ones
 //   too, so a script can enable itself in response) of both colliders' objects, and of the
 //   object of each one's Rigidbody2D when that is an ancestor; after the physics step, once per
@@ -92,19 +93,21 @@ private:
     bool mIsTrigger = false;
     Vec2 mOffset{};
 
-    // Physics-world bookkeeping (owned by PhysicsWorld).
-    PhysicsWorld* mWorld = nullptr;
-    std::size_t mIndex = 0;             // slot in the world's collider list
-    Rigidbody2D* mRigidbody = nullptr;  // the body carrying the fixture, or nullptr (own static body)
-    b2Body* mBody = nullptr;            // the Box2D body the fixture is on
+    // Physics-world bookkeeping (owned by PhysicsWorld). The first five are read at every sync
+    // pass, so they sit together.
     b2Fixture* mFixture = nullptr;
+    Rigidbody2D* mRigidbody = nullptr;  // the body carrying the fixture, or nullptr (own static body)
+    std::uint64_t mSyncedClock = 0;     // GameObject::transformClock() at the last full sync
+    int mLayer = -1;                    // the layer the fixture was filtered by
+    bool mAttachDirty = true;           // re-resolve the body at the next sync
+    PhysicsWorld* mWorld = nullptr;
+    std::size_t mIndex = 0;           // slot in the world's collider list
+    b2Body* mBody = nullptr;          // the Box2D body the fixture is on
     std::uint32_t mGeneration = 0;    // bumped whenever the fixture goes: old contacts are stale
-    bool mAttachDirty = true;         // re-resolve the body at the next sync
     std::uintptr_t mParentChain = 0;  // signature of the ancestors when the body was resolved
     // Geometry as last given to Box2D (shape in the body's frame, or the static body's place).
     float mCenterX = 0, mCenterY = 0, mAngle = 0, mHalfX = 0, mHalfY = 0;
     float mPlaceX = 0, mPlaceY = 0, mPlaceAngle = 0;
-    int mLayer = -1;
 };
 
 }  // namespace lw

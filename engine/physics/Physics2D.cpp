@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider2D.h"
@@ -17,11 +19,24 @@ bool& autoSync() {
     return value;
 }
 
+constexpr int kLayers = 32;
+
+// One row per layer: bit b set when that layer makes no contacts with layer b. Kept symmetric.
+struct CollisionMatrix {
+    std::array<std::uint32_t, kLayers> ignored{};
+    std::uint64_t version = 0;
+};
+CollisionMatrix& matrix() {
+    static CollisionMatrix m;
+    return m;
+}
+
+bool validLayer(int layer) { return layer >= 0 && layer < kLayers; }
+
 // The worlds queries look at: the active scene's, then the persistent one's.
 std::array<PhysicsWorld*, 2> worlds() {
-    std::array<PhysicsWorld*, 2> out{};
-    if (Scene* a = SceneManager::ActiveScene()) out[0] = a->FindExtension<PhysicsWorld>();
-    if (Scene* p = SceneManager::PersistentScene()) out[1] = p->FindExtension<PhysicsWorld>();
+    std::array<PhysicsWorld*, 2> out{PhysicsWorld::Of(SceneManager::ActiveScene()),
+                                     PhysicsWorld::Of(SceneManager::PersistentScene())};
     if (autoSync())
         for (PhysicsWorld* w : out)
             if (w) w->SyncTransforms();
@@ -76,13 +91,34 @@ Collider2D* Physics2D::OverlapPoint(Vec2 point, int layerMask) {
 }
 
 void Physics2D::SyncTransforms() {
-    if (Scene* a = SceneManager::ActiveScene())
-        if (PhysicsWorld* w = a->FindExtension<PhysicsWorld>()) w->SyncTransforms();
-    if (Scene* p = SceneManager::PersistentScene())
-        if (PhysicsWorld* w = p->FindExtension<PhysicsWorld>()) w->SyncTransforms();
+    if (PhysicsWorld* w = PhysicsWorld::Of(SceneManager::ActiveScene())) w->SyncTransforms();
+    if (PhysicsWorld* w = PhysicsWorld::Of(SceneManager::PersistentScene())) w->SyncTransforms();
 }
 
 bool Physics2D::autoSyncTransforms() { return autoSync(); }
 void Physics2D::SetAutoSyncTransforms(bool value) { autoSync() = value; }
+
+void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (!validLayer(layer1) || !validLayer(layer2)) {
+        Log::Error("physics", "IgnoreLayerCollision(" + std::to_string(layer1) + ", " + std::to_string(layer2) +
+                                  "): layers are 0 to 31; nothing changed");
+        return;
+    }
+    CollisionMatrix& m = matrix();
+    const std::uint32_t before1 = m.ignored[layer1], before2 = m.ignored[layer2];
+    const auto set = [ignore](std::uint32_t& row, int bit) {
+        row = ignore ? row | (1u << bit) : row & ~(1u << bit);
+    };
+    set(m.ignored[layer1], layer2);
+    set(m.ignored[layer2], layer1);
+    if (m.ignored[layer1] != before1 || m.ignored[layer2] != before2) ++m.version;
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
+    // Layers outside 0..31 have no row: they meet everything, as they did before any matrix.
+    return validLayer(layer1) && validLayer(layer2) && ((matrix().ignored[layer1] >> layer2) & 1u) != 0;
+}
+
+std::uint64_t Physics2D::layerCollisionVersion() { return matrix().version; }
 
 }  // namespace lw

@@ -53,6 +53,18 @@ public:
     /// pass over every collider. Off by default.
     static bool autoSyncTransforms();
     static void SetAutoSyncTransforms(bool value);
+
+    /// The layer collision matrix: whether colliders of `layer1` and `layer2` (0..31, in either
+    /// order, the same layer twice for a layer with itself) make trigger contacts. Queries are not
+    /// affected. Process-wide and kept across scene loads and Engine::Reset, like a project
+    /// setting; every pair makes contacts until the game says otherwise. A change counts from the
+    /// next physics step: a contact of a pair now ignored ends then (with OnTriggerExit2D), and a
+    /// pair no longer ignored that overlaps enters at the step after. An index outside 0..31 is
+    /// logged and changes nothing.
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
+    /// Bumped by every change of the matrix (the physics worlds re-filter their contacts on it).
+    static std::uint64_t layerCollisionVersion();
 };
 
 }  // namespace lw

@@ -7,7 +7,7 @@
 
 namespace lw {
 namespace {
-PhysicsWorld* worldOf(Scene* scene) { return scene ? scene->FindExtension<PhysicsWorld>() : nullptr; }
+PhysicsWorld* worldOf(Scene* scene) { return PhysicsWorld::Of(scene); }
 }  // namespace
 
 void PhysicsModule::BeginFrame() { Physics2D::SyncTransforms(); }

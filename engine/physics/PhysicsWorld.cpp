@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace lw {
@@ -16,10 +17,12 @@ namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 // A box never gets thinner than this (a scale-0 pop-in must not make a degenerate polygon).
 constexpr float kMinHalfExtent = 0.0005f;
-// No solid contacts exist (every fixture is a sensor), so the solver has nothing to iterate; the
-// counts are Box2D's usual ones and cost nothing.
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
+// No solid contacts exist (every fixture is a sensor) and the only joints are the slack ones to
+// the hub (see Join), so the constraint solver has nothing to work out: no passes at all.
+constexpr int kVelocityIterations = 0;
+constexpr int kPositionIterations = 0;
+// Up to this many colliders a range probe looks at each of them (see Raycast).
+constexpr std::size_t kScanLimit = 256;
 
 Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
@@ -62,10 +65,7 @@ class PhysicsWorld::Callbacks final : public b2ContactListener, public b2Contact
 public:
     explicit Callbacks(PhysicsWorld& world) : mWorld(world) {}
 
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        // Only pairs with a trigger make contacts; two solid colliders never interact.
-        return colliderOf(a)->isTrigger() || colliderOf(b)->isTrigger();
-    }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return Meets(*colliderOf(a), *colliderOf(b)); }
     void BeginContact(b2Contact* contact) override { mWorld.Buffer(contact, true); }
     void EndContact(b2Contact* contact) override { mWorld.Buffer(contact, false); }
 
@@ -73,17 +73,53 @@ private:
     PhysicsWorld& mWorld;
 };
 
+bool PhysicsWorld::Meets(const Collider2D& a, const Collider2D& b) {
+    // Only pairs with a trigger make contacts (two solid colliders never interact), and only
+    // where the layer collision matrix lets their layers meet. The layers are those of the last
+    // sync, the ones the fixtures' filters were made from.
+    return (a.isTrigger() || b.isTrigger()) && !Physics2D::GetIgnoreLayerCollision(a.mLayer, b.mLayer);
+}
+
+namespace {
+// Every world alive; a scene has at most one, and there are rarely more than two scenes. Never
+// destroyed: scenes kept in other statics may drop their worlds at exit, after this would be gone.
+std::vector<PhysicsWorld*>& liveWorlds() {
+    static auto* worlds = new std::vector<PhysicsWorld*>();
+    return *worlds;
+}
+}  // namespace
+
+PhysicsWorld* PhysicsWorld::Of(const Scene* scene) {
+    if (!scene) return nullptr;
+    for (PhysicsWorld* w : liveWorlds())
+        if (&w->mScene == scene) return w;
+    return nullptr;
+}
+
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : mScene(scene), mCallbacks(std::make_unique<Callbacks>(*this)), mWorld(std::make_unique<b2World>(b2Vec2(0, 0))) {
+    liveWorlds().push_back(this);
+    mMatrixVersion = Physics2D::layerCollisionVersion();
     // Moving bodies never sleep: a sleeping body misses a sensor enabled on top of it.
     mWorld->SetAllowSleeping(false);
     // Sensors have no time of impact; the sub-stepping pass would only walk the contact list.
     mWorld->SetContinuousPhysics(false);
+    // Nothing carries impulses from step to step (see kVelocityIterations), and no force is ever
+    // applied, so none needs clearing after a step.
+    mWorld->SetWarmStarting(false);
+    mWorld->SetAutoClearForces(false);
     mWorld->SetContactListener(mCallbacks.get());
     mWorld->SetContactFilter(mCallbacks.get());
+    b2BodyDef hub;
+    hub.type = b2_dynamicBody;
+    hub.fixedRotation = true;
+    hub.allowSleep = false;
+    hub.gravityScale = 0;
+    mHub = mWorld->CreateBody(&hub);
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    std::erase(liveWorlds(), this);
     // The scene's objects have left (OnDisable) before the scene drops its extensions. Whatever is
     // still registered moved to another scene (DontDestroyOnLoad) and goes on in that world.
     std::vector<Collider2D*> colliders = mColliders;
@@ -100,6 +136,7 @@ PhysicsWorld::~PhysicsWorld() {
         rb->mWorld = nullptr;
     }
     mColliders.clear();
+    mColliderLayers.clear();
     mBodies.clear();
     mEvents.clear();
     mWorld.reset();
@@ -130,11 +167,13 @@ void PhysicsWorld::Add(Rigidbody2D& rb) {
     def.gravityScale = 0;
     if (rb.mType != RigidbodyType2D::Static) def.linearVelocity.Set(rb.mVelocity.x, rb.mVelocity.y);
     rb.mBody = mWorld->CreateBody(&def);
+    if (rb.mType != RigidbodyType2D::Static) Join(*rb.mBody);
     rb.mWorld = this;
     rb.mIndex = mBodies.size();
     rb.mSyncedX = p.x;
     rb.mSyncedY = p.y;
     rb.mSyncedAngle = angle;
+    rb.mSyncedClock = GameObject::transformClock();
     mBodies.push_back(&rb);
     // Colliders of this object and below it that were static (or on a body further up) move over.
     for (Collider2D* c : go.GetComponentsInChildren<Collider2D>())
@@ -166,6 +205,7 @@ void PhysicsWorld::Add(Collider2D& c) {
     c.mWorld = this;
     c.mIndex = mColliders.size();
     mColliders.push_back(&c);
+    mColliderLayers.push_back(&c.gameObject()->layer);
     if (Takes(c)) Attach(c, Resolve(c));
 }
 
@@ -174,6 +214,8 @@ void PhysicsWorld::Remove(Collider2D& c) {
     Detach(c);
     Collider2D* last = mColliders.back();
     mColliders[c.mIndex] = last;
+    mColliderLayers[c.mIndex] = mColliderLayers.back();
+    mColliderLayers.pop_back();
     last->mIndex = c.mIndex;
     mColliders.pop_back();
     c.mWorld = nullptr;
@@ -181,6 +223,7 @@ void PhysicsWorld::Remove(Collider2D& c) {
 
 void PhysicsWorld::Refresh(Collider2D& c) {
     if (c.mWorld != this || !c.mFixture) return;
+    c.mSyncedClock = 0;  // the shape changed, not a transform: sync in full
     // The trigger flag decides which pairs make contacts: let Box2D look at the pairs again, from
     // the next step on (re-setting the transform makes that step search for new pairs).
     c.mFixture->Refilter();
@@ -194,11 +237,27 @@ void PhysicsWorld::RefreshType(Rigidbody2D& rb) {
     // SetType ends the body's contacts at once: events already buffered for them are stale.
     for (Collider2D* c : mColliders)
         if (c->mRigidbody == &rb) ++c->mGeneration;
+    if (b2JointEdge* hub = rb.mBody->GetJointList(); hub && !moving) mWorld->DestroyJoint(hub->joint);
     rb.mBody->SetType(moving ? b2_dynamicBody : b2_staticBody);
+    if (moving && !rb.mBody->GetJointList()) Join(*rb.mBody);
     if (moving) {
         rb.mBody->SetGravityScale(0);
         rb.mBody->SetLinearVelocity(b2Vec2(rb.mVelocity.x, rb.mVelocity.y));
     }
+}
+
+void PhysicsWorld::Join(b2Body& body) {
+    // Box2D solves each group of bodies linked by joints or solid contacts as an island, with its
+    // own set-up and profile clock readings, and sensor contacts link nothing: every moving body
+    // would be an island of its own. A joint to one hub body makes them all one island. A friction
+    // joint with no force and no torque never pushes anything, so every body moves as before.
+    b2FrictionJointDef def;
+    def.bodyA = mHub;
+    def.bodyB = &body;
+    def.collideConnected = true;  // the hub has no fixtures: nothing to filter
+    def.maxForce = 0;
+    def.maxTorque = 0;
+    mWorld->CreateJoint(&def);
 }
 
 // --- Bodies and fixtures -------------------------------------------------------------------------
@@ -248,6 +307,25 @@ Vec3 fromOwner(const GameObject& go, const GameObject& owner, Vec3 local) {
     for (const GameObject* o = &go; o && o != &owner; o = o->parent()) p = scaleRotate(*o, p) + o->localPosition();
     for (const GameObject* a = &owner; a; a = a->parent()) p = scaleRotate(*a, p);
     return p;
+}
+
+// The latest transform change that can move a collider's box within the frame of its body (the
+// whole world for a collider on its own static body): any change from its object up to the
+// body's object, and from there up only what scales, turns or re-parents (see placementOf).
+std::uint64_t placementStamp(const GameObject& go, const Rigidbody2D* rb) {
+    const GameObject* owner = rb ? rb->gameObject() : nullptr;
+    std::uint64_t stamp = 0;
+    const GameObject* o = &go;
+    for (; o && o != owner; o = o->parent()) stamp = std::max(stamp, o->transformStamp());
+    for (; o; o = o->parent()) stamp = std::max(stamp, o->frameStamp());
+    return stamp;
+}
+
+// The latest transform change that can move an object in the world.
+std::uint64_t worldStamp(const GameObject& go) {
+    std::uint64_t stamp = 0;
+    for (const GameObject* o = &go; o; o = o->parent()) stamp = std::max(stamp, o->transformStamp());
+    return stamp;
 }
 
 Placement placementOf(const Collider2D& c, const Rigidbody2D* rb, Vec2 shapeSize) {
@@ -330,10 +408,29 @@ void PhysicsWorld::Detach(Collider2D& c) {
     ++c.mGeneration;
 }
 
+bool PhysicsWorld::UpToDate(const Collider2D& c, bool anyMoved) const {
+    // Most colliders have not changed since the last pass: tiles stand still, and a unit's box
+    // rides its body without changing shape. Re-parenting bumps the stamps too. (A destroyed
+    // collider counts as up to date: it waits for its OnDisable where it is.)
+    const GameObject& go = *c.gameObject();
+    return c.mFixture && !c.mAttachDirty && go.layer == c.mLayer && go.scene() == &mScene &&
+           (!anyMoved || placementStamp(go, c.mRigidbody) <= c.mSyncedClock);
+}
+
+void PhysicsWorld::SyncColliders() {
+    // No transform has changed anywhere since the last pass (the first step of a frame often
+    // follows the frame's own pass): only layers and new colliders need a look.
+    const bool anyMoved = GameObject::transformClock() != mPassClock;
+    for (std::size_t i = 0; i < mColliders.size(); ++i)
+        if (Collider2D& c = *mColliders[i]; !UpToDate(c, anyMoved)) SyncCollider(c);
+    mPassClock = GameObject::transformClock();
+}
+
 void PhysicsWorld::SyncCollider(Collider2D& c) {
     if (!c.IsLive()) return;  // destroyed: queries and events skip it until its OnDisable
     const GameObject& go = *c.gameObject();
     if (go.scene() != &mScene) mStrayColliders.push_back(&c);
+    c.mSyncedClock = GameObject::transformClock();
     if (c.mAttachDirty || (go.parent() ? parentChain(go) : 0) != c.mParentChain) Reattach(c);
     if (!c.mFixture) {
         if (Takes(c)) Attach(c, Resolve(c));
@@ -390,6 +487,12 @@ void PhysicsWorld::PushBodies(bool withVelocity) {
         }
         const GameObject& go = *rb->gameObject();
         if (go.scene() != &mScene) mStrayBodies.push_back(rb);
+        if (worldStamp(go) <= rb->mSyncedClock) {
+            if (withVelocity && rb->mType != RigidbodyType2D::Static)
+                rb->mBody->SetLinearVelocity(b2Vec2(rb->mVelocity.x, rb->mVelocity.y));
+            continue;
+        }
+        rb->mSyncedClock = GameObject::transformClock();
         const Vec3 p = go.position();
         const float angle = go.rotation() * kDegToRad;
         if (p.x != rb->mSyncedX || p.y != rb->mSyncedY || angle != rb->mSyncedAngle) {
@@ -414,6 +517,7 @@ void PhysicsWorld::PullBodies() {
         const Vec3 now = go.position();
         rb->mSyncedX = now.x;
         rb->mSyncedY = now.y;
+        rb->mSyncedClock = GameObject::transformClock();  // the body's own move is synced already
     }
 }
 
@@ -421,7 +525,7 @@ void PhysicsWorld::SyncTransforms() {
     mStrayColliders.clear();  // only what this pass finds (no game code runs until it is used)
     mStrayBodies.clear();
     PushBodies(false);
-    for (std::size_t i = 0; i < mColliders.size(); ++i) SyncCollider(*mColliders[i]);
+    SyncColliders();
     MigrateStrays();
 }
 
@@ -433,12 +537,24 @@ void PhysicsWorld::Step(float dt) {
     mStrayColliders.clear();
     mStrayBodies.clear();
     PushBodies(true);
-    for (std::size_t i = 0; i < mColliders.size(); ++i) SyncCollider(*mColliders[i]);
+    SyncColliders();
     MigrateStrays();
+    if (mMatrixVersion != Physics2D::layerCollisionVersion()) RefilterAll();
     mInStep = true;
     mWorld->Step(dt, kVelocityIterations, kPositionIterations);
     mInStep = false;
     PullBodies();
+}
+
+void PhysicsWorld::RefilterAll() {
+    mMatrixVersion = Physics2D::layerCollisionVersion();
+    // Box2D asks the contact filter again about every contact of a re-filtered fixture in this
+    // step (ending those now ignored); re-setting the transform makes it look for new pairs.
+    for (Collider2D* c : mColliders) {
+        if (!c->mFixture) continue;
+        c->mFixture->Refilter();
+        c->mBody->SetTransform(c->mBody->GetPosition(), c->mBody->GetAngle());
+    }
 }
 
 void PhysicsWorld::Buffer(b2Contact* contact, bool begin) {
@@ -529,45 +645,75 @@ struct PointQuery final : b2QueryCallback {
     }
 };
 
-struct NearestRay final : b2RayCastCallback {
+// Ray casts run on the broad phase itself rather than through b2World::RayCast: that one works
+// out every fixture's hit before its callback may say the fixture is not wanted, and a unit's
+// probe along its lane crosses the lane's tiles and the units of its own side. Here the mask
+// comes first. The tree is walked in the same order, so the same hits come out.
+struct MaskedRay {
+    const b2BroadPhase* broadPhase = nullptr;
     std::uint32_t mask = 0;
     bool (*usable)(const Collider2D&, std::uint32_t) = nullptr;
+
+    /// The proxy's fixture when the query wants its collider, else nullptr.
+    const b2FixtureProxy* Wanted(int32 proxyId) const {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+        return usable(*colliderOf(proxy->fixture), mask) ? proxy : nullptr;
+    }
+    /// The fixture's hit on the segment within input.maxFraction, as b2World::RayCast reports it.
+    static bool Hit(const b2FixtureProxy& proxy, const b2RayCastInput& input, b2Vec2& point, b2RayCastOutput& out) {
+        if (!proxy.fixture->RayCast(&out, input, proxy.childIndex)) return false;
+        point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
+        return true;
+    }
+};
+
+// The nearest hit, or the first collider (in the tree order of a point query) that contains the
+// origin, which Box2D's ray cast does not report and which wins over any hit.
+struct NearestRay final : MaskedRay {
+    b2Vec2 origin;
+    Collider2D* inside = nullptr;
     Collider2D* best = nullptr;
-    b2Vec2 point, normal;
+    b2Vec2 normal;
     float fraction = 1;
 
-    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
-        Collider2D* c = colliderOf(f);
-        if (!usable(*c, mask)) return -1;  // not this one; go on
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const b2FixtureProxy* proxy = Wanted(proxyId);
+        if (!proxy) return input.maxFraction;  // not this one; go on
+        if (proxy->fixture->TestPoint(origin)) {
+            inside = colliderOf(proxy->fixture);
+            return 0;  // done: nothing beats it
+        }
+        b2RayCastOutput out;
+        if (!proxy->fixture->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
         // Box2D reports in no particular order: keep the nearest (the first of equals).
-        if (!best || frac < fraction) {
-            best = c;
-            point = p;
-            normal = n;
-            fraction = frac;
+        if (!best || out.fraction < fraction) {
+            best = colliderOf(proxy->fixture);
+            normal = out.normal;
+            fraction = out.fraction;
         }
         return fraction;
     }
 };
 
-struct AllRay final : b2RayCastCallback {
-    std::uint32_t mask = 0;
-    bool (*usable)(const Collider2D&, std::uint32_t) = nullptr;
+struct AllRay final : MaskedRay {
     float length = 0;
     std::size_t skipFrom = 0;  // hits before this index are colliders containing the start
     std::vector<RaycastHit2D>* out = nullptr;
 
-    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
-        Collider2D* c = colliderOf(f);
-        if (!usable(*c, mask)) return -1;
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const b2FixtureProxy* proxy = Wanted(proxyId);
+        b2RayCastOutput ray;
+        b2Vec2 p;
+        if (!proxy || !Hit(*proxy, input, p, ray)) return input.maxFraction;
+        Collider2D* c = colliderOf(proxy->fixture);
         for (std::size_t i = skipFrom; i < out->size(); ++i)
             if ((*out)[i].collider == c) return 1;
         RaycastHit2D hit;
         hit.collider = c;
         hit.point = {p.x, p.y};
-        hit.normal = {n.x, n.y};
-        hit.fraction = frac;
-        hit.distance = frac * length;
+        hit.normal = {ray.normal.x, ray.normal.y};
+        hit.fraction = ray.fraction;
+        hit.distance = ray.fraction * length;
         out->push_back(hit);
         return 1;  // keep going: every hit
     }
@@ -597,33 +743,92 @@ b2AABB pointBox(b2Vec2 p) {
 }
 }  // namespace
 
+PhysicsWorld::Probe PhysicsWorld::ScanRay(const b2RayCastInput& input, std::uint32_t mask) const {
+    // A probe is short and its mask leaves out most colliders (tiles, the prober's own side), so
+    // a pass over the colliders that tests the layer first beats a walk of the whole tree. The
+    // order of the pass is not the tree's: when two colliders tie, the tree decides.
+    const float slack = 0.01f;  // the box test only sorts out; the tests that decide are Box2D's own
+    const b2Vec2 lo = b2Min(input.p1, input.p2) - b2Vec2(slack, slack);
+    const b2Vec2 hi = b2Max(input.p1, input.p2) + b2Vec2(slack, slack);
+    Probe probe;
+    const int* const* layers = mColliderLayers.data();
+    const std::size_t count = mColliderLayers.size();
+    // Layers beyond 63 wrap around and may pass; Usable turns them away (no category bit).
+    const std::uint64_t wideMask = mask;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto layer = static_cast<unsigned>(*layers[i]);  // as the object has it now
+        if (((wideMask >> (layer & 63u)) & 1u) == 0) continue;
+        const Collider2D* c = mColliders[i];
+        const b2Fixture* f = c->mFixture;
+        if (!f) continue;
+        const b2AABB& box = f->GetAABB(0);
+        if (box.lowerBound.x > hi.x || box.upperBound.x < lo.x || box.lowerBound.y > hi.y || box.upperBound.y < lo.y)
+            continue;
+        if (!Usable(*c, mask)) continue;
+        if (f->TestPoint(input.p1)) {
+            if (probe.inside) return {.tie = true};
+            probe.inside = const_cast<Collider2D*>(c);
+            continue;
+        }
+        if (probe.inside) continue;  // a collider around the origin beats any hit
+        b2RayCastOutput out;
+        if (!f->RayCast(&out, input, 0)) continue;
+        if (probe.best && out.fraction == probe.fraction) {
+            probe.tie = true;
+        } else if (!probe.best || out.fraction < probe.fraction) {
+            probe.best = const_cast<Collider2D*>(c);
+            probe.fraction = out.fraction;
+            probe.normal = {out.normal.x, out.normal.y};
+            probe.tie = false;
+        }
+    }
+    if (probe.inside) probe.tie = false;
+    return probe;
+}
+
 bool PhysicsWorld::Raycast(Vec2 origin, Vec2 dir, float distance, std::uint32_t mask, RaycastHit2D& hit) const {
     const b2Vec2 o(origin.x, origin.y);
-    // Box2D does not report a shape that contains the ray's origin: look for one first.
-    PointQuery inside;
-    inside.point = o;
-    inside.mask = mask;
-    inside.usable = &Usable;
-    mWorld->QueryAABB(&inside, pointBox(o));
-    if (inside.first) {
+    const auto insideHit = [&](Collider2D* c) {
         hit = RaycastHit2D{};
-        hit.collider = inside.first;
+        hit.collider = c;
         hit.point = origin;
         hit.normal = dir * -1.0f;
         return true;
+    };
+    if (!(distance > 0) || (dir.x == 0 && dir.y == 0)) {
+        // No segment: only a collider containing the origin counts.
+        PointQuery inside;
+        inside.point = o;
+        inside.mask = mask;
+        inside.usable = &Usable;
+        mWorld->QueryAABB(&inside, pointBox(o));
+        return inside.first && insideHit(inside.first);
     }
-    if (!(distance > 0) || (dir.x == 0 && dir.y == 0)) return false;
-    NearestRay ray;
-    ray.mask = mask;
-    ray.usable = &Usable;
-    mWorld->RayCast(&ray, o, b2Vec2(origin.x + dir.x * distance, origin.y + dir.y * distance));
-    if (!ray.best) return false;
+    b2RayCastInput input;
+    input.p1 = o;
+    input.p2.Set(origin.x + dir.x * distance, origin.y + dir.y * distance);
+    input.maxFraction = 1;
+    // A pass over every collider beats the tree's walk in a world of a battle's size, not in a
+    // much bigger one; both give the same answer.
+    Probe probe = mColliders.size() <= kScanLimit ? ScanRay(input, mask) : Probe{.tie = true};
+    if (probe.tie) {
+        NearestRay ray;
+        ray.broadPhase = &mWorld->GetContactManager().m_broadPhase;
+        ray.mask = mask;
+        ray.usable = &Usable;
+        ray.origin = o;
+        ray.broadPhase->RayCast(&ray, input);
+        probe = {.inside = ray.inside, .best = ray.best, .fraction = ray.fraction, .normal = {ray.normal.x, ray.normal.y}};
+    }
+    if (probe.inside) return insideHit(probe.inside);
+    if (!probe.best) return false;
+    const b2Vec2 point = (1.0f - probe.fraction) * input.p1 + probe.fraction * input.p2;
     hit = RaycastHit2D{};
-    hit.collider = ray.best;
-    hit.point = {ray.point.x, ray.point.y};
-    hit.normal = {ray.normal.x, ray.normal.y};
-    hit.fraction = ray.fraction;
-    hit.distance = ray.fraction * distance;
+    hit.collider = probe.best;
+    hit.point = {point.x, point.y};
+    hit.normal = probe.normal;
+    hit.fraction = probe.fraction;
+    hit.distance = probe.fraction * distance;
     return true;
 }
 
@@ -650,12 +855,17 @@ void PhysicsWorld::LinecastAll(Vec2 start, Vec2 end, std::uint32_t mask, std::ve
     }
     if (length <= 0) return;
     AllRay ray;
+    ray.broadPhase = &mWorld->GetContactManager().m_broadPhase;
     ray.mask = mask;
     ray.usable = &Usable;
     ray.length = length;
     ray.skipFrom = first;
     ray.out = &out;
-    mWorld->RayCast(&ray, s, b2Vec2(end.x, end.y));
+    b2RayCastInput input;
+    input.p1 = s;
+    input.p2.Set(end.x, end.y);
+    input.maxFraction = 1;
+    ray.broadPhase->RayCast(&ray, input);
 }
 
 void PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, std::uint32_t mask,

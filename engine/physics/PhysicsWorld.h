@@ -7,7 +7,8 @@
 // One step, in order (PhysicsModule::FixedStep):
 //   1. SyncTransforms: game code moves objects with SetPosition and tweens, so every body is put
 //      where its object is (and fixtures follow changes of scale, parent or body), and every
-//      moving body gets its velocity;
+//      moving body gets its velocity; after a change of the layer collision matrix every
+//      fixture is re-filtered;
 //   2. b2World::Step; Box2D contact begin / end are only buffered here;
 //   3. the positions of moving bodies go back to their objects (depth z kept as it was);
 //   4. DeliverTriggerEvents: the buffered enters and exits reach OnTriggerEnter2D /
@@ -23,8 +24,10 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/RaycastHit2D.h"
 
+class b2Body;
 class b2Contact;
 class b2World;
+struct b2RayCastInput;
 
 namespace lw {
 
@@ -39,6 +42,9 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     Scene& scene() const { return mScene; }
+    /// The world of `scene` if it has one (as Scene::FindExtension, without its type look-up: the
+    /// queries ask for it every time).
+    static PhysicsWorld* Of(const Scene* scene);
 
     /// Steps 1 to 3 above for a step of `dt` scaled seconds. Trigger events wait for
     /// DeliverTriggerEvents. Not to be called from a trigger callback.
@@ -68,7 +74,9 @@ public:
     std::size_t reshapeCount() const { return mReshapes; }
     /// Trigger events buffered by the last Step and not delivered yet.
     std::size_t pendingTriggerEvents() const { return mEvents.size(); }
-    /// The Box2D world itself (benchmarks, debugging). Do not create or destroy through it.
+    /// The Box2D world itself (benchmarks, debugging). Do not create or destroy through it. Besides
+    /// the bodies of the rigid bodies and static colliders it holds one hub body, joined to every
+    /// moving body (see Join).
     b2World& box2d() { return *mWorld; }
 
     // --- Engine internals: called by the components -------------------------------------------
@@ -95,6 +103,8 @@ private:
     void PushBodies(bool withVelocity);
     void PullBodies();
     void MigrateStrays();
+    void SyncColliders();
+    bool UpToDate(const Collider2D& c, bool anyMoved) const;
     void SyncCollider(Collider2D& c);
     bool Takes(const Collider2D& c) const;
     Rigidbody2D* Resolve(const Collider2D& c) const;
@@ -102,18 +112,37 @@ private:
     void Attach(Collider2D& c, Rigidbody2D* rb);
     void Detach(Collider2D& c);
     void Buffer(b2Contact* contact, bool begin);
+    void RefilterAll();
+    void Join(b2Body& body);
+    /// The answer of a range probe: the collider around the origin or the nearest hit, unless two
+    /// colliders tie for it (then the tree's order decides).
+    struct Probe {
+        bool tie = false;
+        Collider2D* inside = nullptr;
+        Collider2D* best = nullptr;
+        float fraction = 1;
+        Vec2 normal{};
+    };
+    Probe ScanRay(const b2RayCastInput& input, std::uint32_t mask) const;
+    static bool Meets(const Collider2D& a, const Collider2D& b);
     static bool Current(const Collider2D* c, std::uint32_t generation);
     static bool Usable(const Collider2D& c, std::uint32_t mask);
 
     Scene& mScene;
     std::unique_ptr<Callbacks> mCallbacks;
     std::unique_ptr<b2World> mWorld;
+    b2Body* mHub = nullptr;  // the body every moving body is joined to (see Join)
     std::vector<Collider2D*> mColliders;
+    // The layer field of each collider's object, side by side, so a probe's pass over the
+    // colliders reads one value each to sort out the layers its mask leaves out.
+    std::vector<const int*> mColliderLayers;
     std::vector<Rigidbody2D*> mBodies;
     std::vector<TriggerEvent> mEvents;
     std::vector<Collider2D*> mStrayColliders;  // found in another scene by the last sync pass
     std::vector<Rigidbody2D*> mStrayBodies;
     std::size_t mReshapes = 0;
+    std::uint64_t mPassClock = 0;      // GameObject::transformClock() after the last collider pass
+    std::uint64_t mMatrixVersion = 0;  // of the layer collision matrix the contacts were filtered by
     bool mInStep = false;
 };
 

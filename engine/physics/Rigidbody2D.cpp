@@ -1,7 +1,5 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include <box2d/box2d.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -30,11 +28,6 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (type == mType) return;
     mType = type;
     if (mWorld) mWorld->RefreshType(*this);
-}
-
-void Rigidbody2D::SetVelocity(Vec2 value) {
-    mVelocity = value;
-    if (mBody && mType != RigidbodyType2D::Static) mBody->SetLinearVelocity(b2Vec2(value.x, value.y));
 }
 
 }  // namespace lw

@@ -19,6 +19,7 @@
 // static ones, or join an enabled Rigidbody2D further up.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -44,9 +45,10 @@ public:
 
     /// World units per second of scaled game time.
     Vec2 velocity() const { return mVelocity; }
-    /// Takes effect from the next physics step; a Static body keeps it but does not move. Box2D
-    /// caps a step's move at 2 units (100 units/s at the fixed step).
-    void SetVelocity(Vec2 value);
+    /// Takes effect from the next physics step (Box2D gets it at the start of each step); a
+    /// Static body keeps it but does not move. Box2D caps a step's move at 2 units (100 units/s at
+    /// the fixed step).
+    void SetVelocity(Vec2 value) { mVelocity = value; }
 
     /// True while the body is in its physics world (enabled, object active, not destroyed).
     bool simulated() const { return mBody != nullptr; }
@@ -67,6 +69,7 @@ private:
     std::size_t mIndex = 0;
     b2Body* mBody = nullptr;
     float mSyncedX = 0, mSyncedY = 0, mSyncedAngle = 0;  // object transform as last given to Box2D
+    std::uint64_t mSyncedClock = 0;                       // GameObject::transformClock() at that time
 };
 
 }  // namespace lw

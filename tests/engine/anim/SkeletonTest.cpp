@@ -80,6 +80,34 @@ TEST_F(AnimTest, BoneFramesComposeThroughTheHierarchy) {
     EXPECT_NEAR(std::atan2(frame.b, frame.a) * 180 / 3.14159265f, 45.0f, 1e-3f);
 }
 
+// The pose is worked out only when read, yet it is the pose of the last step: a figure read once
+// after many frames shows what one read every frame shows, and a clip set after the step shows
+// from the next step on.
+TEST_F(AnimTest, PoseReadLateIsThePoseOfTheLastStep) {
+    SkeletonAnimation* watched = Spawn();
+    SkeletonAnimation* unwatched = Spawn();
+    const auto arm = static_cast<std::size_t>(watched->skeletonData().FindBone("arm"));
+    const auto tip = [arm](const SkeletonAnimation& a) { return a.skeleton().bones()[arm].world.Apply({1, 0}); };
+    for (SkeletonAnimation* a : {watched, unwatched}) a->SetAnimation(0, "atk0", false);
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames(1);
+        tip(*watched);
+    }
+    EXPECT_EQ(tip(*unwatched), tip(*watched));
+    EXPECT_EQ(SpriteOf(*unwatched, "weapon"), "fig_sword");
+
+    const Vec2 atStep = tip(*watched);
+    Frames(1);
+    unwatched->SetAnimation(0, "stay", true);  // after the step: the arm is still up
+    const Vec2 stepped = tip(*watched);
+    EXPECT_NE(stepped, atStep);
+    EXPECT_EQ(tip(*unwatched), stepped);
+    Frames(1);
+    EXPECT_NEAR(tip(*unwatched).x, 1.25f, 1e-4f);  // "stay" from its start: arm level again
+    EXPECT_EQ(Names(), (std::vector<std::string>{"start atk0", "start atk0", "event attack", "event attack",
+                                                 "start stay"}));
+}
+
 TEST(KeyTrack, CurvesFillTheSegmentBetweenKeys) {
     struct Case {
         Curve curve;

@@ -90,6 +90,24 @@ TEST_F(Physics2DTest, OriginInsideAColliderHitsItAtDistanceZero) {
     EXPECT_FALSE(Physics2D::Raycast({-1.5f, 0}, {0, 0}, 10));
 }
 
+// Units of one kind walking one lane stop at the same place: a probe then meets several
+// colliders at the same distance, and the one it names must not depend on how it searched. The
+// tree's order decides, the one LinecastAll lists equals in.
+TEST_F(Physics2DTest, RaycastTiesGoToTheFirstInTheTreesOrder) {
+    for (int i = 0; i < 8; ++i) {
+        const float y = 0.05f * static_cast<float>(i % 4) - 0.1f;
+        MakeBox("stack" + std::to_string(i), {.position = {2.0f + (i < 4 ? 0.0f : 3.0f), y}, .trigger = true, .layer = enemy});
+    }
+    for (const Vec2 origin : {Vec2{0, 0}, Vec2{5, 0}}) {  // four tie ahead; then four around the origin
+        const RaycastHit2D hit = Physics2D::Raycast(origin, {1, 0}, 10);
+        const std::vector<RaycastHit2D> all = Physics2D::LinecastAll(origin, origin + Vec2(10, 0));
+        ASSERT_TRUE(hit);
+        ASSERT_FALSE(all.empty());
+        EXPECT_EQ(hit.collider, all.front().collider) << origin.x;
+        EXPECT_EQ(hit.distance, all.front().distance) << origin.x;
+    }
+}
+
 TEST_F(Physics2DTest, LinecastAllReturnsEveryHitInOrderAlongTheLine) {
     // Placed in an order unlike the order along the line.
     MakeBox("c", {.position = {7, 0}, .trigger = true, .layer = enemy});
@@ -239,6 +257,47 @@ TEST_F(Physics2DTest, ChildColliderFollowsParentScaleAndPosition) {
     const Bounds2D b = button.collider->bounds();
     EXPECT_NEAR(b.center.x, 12, 1e-5f);
     EXPECT_NEAR(b.size.x, 2, 1e-5f);
+}
+
+// The sync skips colliders whose transforms did not change; a change anywhere above them must
+// still reach Box2D: moves, scales and turns of ancestors, and a new parent.
+TEST_F(Physics2DTest, ChangesAboveTheColliderReachTheWorld) {
+    GameObject* field = GameObject::Create("field");
+    GameObject* row = GameObject::Create("row", field);
+    MakeBox("tile", {.position = {0, 0}, .parent = row});
+    GameObject* squad = GameObject::Create("squad");
+    Box unit = MakeBox("unit", {.position = {0, 5}, .size = {0.1f, 0.1f}, .body = RigidbodyType2D::Kinematic, .parent = squad});
+    Box hand = MakeBox("hand", {.position = {1, 5}, .size = {0.2f, 0.2f}, .parent = unit.object});
+    const auto at = [](Vec2 p) {
+        Collider2D* c = Physics2D::OverlapPoint(p);
+        return c ? c->gameObject()->name : std::string("(none)");
+    };
+    Steps();
+    EXPECT_EQ(at({0, 0}), "tile");
+    EXPECT_EQ(at({1, 5}), "hand");
+
+    field->SetPosition({10, 0, 0});  // a grandparent moves
+    Steps();
+    EXPECT_EQ(at({10, 0}), "tile");
+    EXPECT_EQ(at({0, 0}), "(none)");
+
+    row->SetLocalScale({3, 1, 1});  // a parent stretches
+    Steps();
+    EXPECT_EQ(at({11.2f, 0}), "tile");
+
+    squad->SetLocalScale({2, 2, 1});  // above the body: the hand's place in the body's frame doubles
+    Steps();
+    EXPECT_EQ(at({2, 10}), "hand");
+    EXPECT_EQ(at({1, 5}), "(none)");
+
+    squad->SetLocalRotation(90);  // and turns
+    Steps();
+    EXPECT_EQ(at({-10, 2}), "hand");
+
+    hand.object->SetParent(row, false);  // a new parent, the local place kept
+    Steps();
+    EXPECT_EQ(hand.collider->attachedRigidbody(), nullptr);
+    EXPECT_EQ(at({13, 0}), "hand");
 }
 
 TEST_F(Physics2DTest, RotatedColliderIsQueriedAsRotated) {

@@ -1,8 +1,10 @@
 // Trigger contacts of the physics world: who meets whom, once per contact, and what ends a contact.
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
@@ -11,6 +13,13 @@ namespace lw::physics_test {
 namespace {
 
 class PhysicsWorldTest : public PhysicsTest {};
+
+std::vector<std::string> names(const std::vector<Collider2D*>& colliders) {
+    std::vector<std::string> out;
+    for (Collider2D* c : colliders) out.push_back(c->gameObject()->name);
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 // A trigger moving right at 5 units/s (0.1 per step) from x = -3 across a standing box at 0:
 // they overlap from step 20 to step 40.
@@ -263,6 +272,77 @@ TEST_F(PhysicsWorldTest, TriggerFlagSetAtRunTimeDecidesContacts) {
     area.collider->SetIsTrigger(false);
     Steps();
     EXPECT_EQ(mover.log->exits, 1);
+}
+
+// The layer collision matrix is process-wide: every case leaves it as it found it (all meet).
+class LayerCollisionTest : public PhysicsTest {
+protected:
+    const int enemy = LayerMask::NameToLayer("Enemy");
+    const int tile = LayerMask::NameToLayer("Tile");
+    const int goddess = LayerMask::NameToLayer("Goddess");
+    void TearDown() override {
+        for (int a = 0; a < 32; ++a)
+            for (int b = 0; b < 32; ++b) Physics2D::IgnoreLayerCollision(a, b, false);
+        PhysicsTest::TearDown();
+    }
+};
+
+TEST_F(LayerCollisionTest, IgnoredPairsMakeNoContactsWhileOthersStillMeet) {
+    Physics2D::IgnoreLayerCollision(enemy, tile);
+    Physics2D::IgnoreLayerCollision(enemy, enemy);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(tile, enemy));  // either order
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(tile, tile));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(enemy, goddess));
+    // An enemy walks over a tile and past a standing enemy into the Goddess.
+    Box walker = MakeBox("walker", {.position = {3, 0}, .trigger = true, .layer = enemy,
+                                    .body = RigidbodyType2D::Dynamic, .velocity = {-5, 0}});
+    MakeBox("tile", {.position = {1.5f, 0}, .layer = tile});
+    MakeBox("standing", {.position = {0, 0}, .trigger = true, .layer = enemy, .body = RigidbodyType2D::Dynamic});
+    MakeBox("goddess", {.position = {-1.5f, 0}, .trigger = true, .layer = goddess});
+    Steps(40);
+    EXPECT_EQ(TriggerJournal(), (std::vector<std::string>{"enter walker goddess", "enter goddess walker"}));
+    // Queries do not look at the matrix.
+    EXPECT_EQ(names(Physics2D::OverlapPointAll({1.5f, 0.4f}, LayerMask::GetMask({"Tile"}))),
+              (std::vector<std::string>{"tile"}));
+    EXPECT_EQ(walker.log->enters, 1);
+}
+
+TEST_F(LayerCollisionTest, AChangeCountsFromTheNextStep) {
+    Box mover = MakeBox("mover", {.position = {0, 0}, .trigger = true, .layer = enemy, .body = RigidbodyType2D::Dynamic});
+    MakeBox("tile", {.position = {0.5f, 0}, .layer = tile});
+    Steps();
+    EXPECT_EQ(mover.log->enters, 1);
+    Physics2D::IgnoreLayerCollision(tile, enemy);  // the pair still overlaps: its contact ends
+    Steps();
+    EXPECT_EQ(mover.log->exits, 1);
+    Steps(3);
+    EXPECT_EQ(mover.log->enters, 1);
+    Physics2D::IgnoreLayerCollision(tile, enemy, false);  // and meets again
+    Steps(2);
+    EXPECT_EQ(mover.log->enters, 2);
+    EXPECT_EQ(mover.log->exits, 1);
+}
+
+TEST_F(LayerCollisionTest, ALayerChangeMovesTheColliderToThatLayersRow) {
+    Physics2D::IgnoreLayerCollision(enemy, tile);
+    Box mover = MakeBox("mover", {.position = {0, 0}, .trigger = true, .layer = enemy, .body = RigidbodyType2D::Dynamic});
+    MakeBox("tile", {.position = {0.5f, 0}, .layer = tile});
+    Steps(2);
+    EXPECT_EQ(mover.log->enters, 0);
+    mover.object->layer = goddess;
+    Steps(2);
+    EXPECT_EQ(mover.log->enters, 1);
+}
+
+TEST_F(LayerCollisionTest, LayersOutsideTheMatrixChangeNothing) {
+    Physics2D::IgnoreLayerCollision(32, enemy);
+    Physics2D::IgnoreLayerCollision(enemy, -1);
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(32, enemy));
+    for (int layer = 0; layer < 32; ++layer) EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(enemy, layer));
+    Box mover = MakeBox("mover", {.position = {0, 0}, .trigger = true, .layer = 40, .body = RigidbodyType2D::Dynamic});
+    MakeBox("tile", {.position = {0.5f, 0}, .layer = tile});
+    Steps();
+    EXPECT_EQ(mover.log->enters, 1);
 }
 
 TEST_F(PhysicsWorldTest, ColliderOfAChildMovesWithTheBodyAndBothObjectsHear) {
