@@ -12,7 +12,8 @@ constexpr float kShade = 0.78f;
 }  // namespace
 
 void PressedLook::Update() {
-    const auto* item = gameObject()->GetComponent<TouchItem>();
+    if (!mItem) mItem = gameObject()->GetComponent<TouchItem>();
+    const TouchItem* item = mItem.get();
     Show(item && item->isPressed());
 }
 

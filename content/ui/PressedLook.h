@@ -3,7 +3,9 @@
 // sits 2 px lower, and comes back when the finger lets go or slides off.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/TouchItem.h"
 
 namespace lw::content {
 
@@ -16,6 +18,7 @@ private:
     void Show(bool pressed);
     bool mShown = false;
     Color mRestColor;
+    Ref<TouchItem> mItem;  // looked up once: every button of every screen asks each frame
 };
 
 }  // namespace lw::content

@@ -177,6 +177,10 @@ struct way {
     bool operator==(const way&) const = default;
 };
 
+/// The columns the game finds rows by (DataService's lookups); the database builder indexes every
+/// table's copy of them, so a lookup is a seek rather than a scan of the table.
+inline constexpr std::string_view kLookupColumns[] = {"id", "gameLevelId"};
+
 /// Table name and column names of one table, for code that walks the whole file.
 struct TableSchema {
     std::string_view table;

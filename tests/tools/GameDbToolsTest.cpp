@@ -82,6 +82,25 @@ TEST_F(GameDbTools, TheShippedDatabasePassesTheChecker) {
     EXPECT_TRUE(run.output.empty()) << run.output;
 }
 
+// The game finds units, skills, stages and rounds by key many times while a stage loads: each
+// such lookup of the shipped database is a seek on an index, not a scan.
+TEST_F(GameDbTools, LookupsByKeyUseAnIndex) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(mBuilt.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    for (const char* query : {"SELECT * FROM unit WHERE id = '2001' ORDER BY rowid LIMIT 1",
+                              "SELECT * FROM skill WHERE id = 's1' ORDER BY rowid LIMIT 1",
+                              "SELECT * FROM gameLevel WHERE id = '1011' ORDER BY rowid LIMIT 1",
+                              "SELECT * FROM enemyCreater WHERE gameLevelId = '1011' ORDER BY rowid"}) {
+        std::string plan;
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, (std::string("EXPLAIN QUERY PLAN ") + query).c_str(), -1, &stmt, nullptr), SQLITE_OK);
+        while (sqlite3_step(stmt) == SQLITE_ROW) plan += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3));
+        sqlite3_finalize(stmt);
+        EXPECT_NE(plan.find("USING INDEX"), std::string::npos) << query << ": " << plan;
+    }
+    sqlite3_close(db);
+}
+
 struct Breach {
     const char* sql;
     const char* named;  // what the checker's line must say

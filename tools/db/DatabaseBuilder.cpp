@@ -38,6 +38,12 @@ bool WriteTable(sqlite3* db, const TableSchema& schema, const CsvTable& csv, con
     create += ")";
     insert += ")";
     if (!Exec(db, create, error)) return false;
+    for (const std::string_view column : schema.columns) {
+        if (std::find(std::begin(kLookupColumns), std::end(kLookupColumns), column) == std::end(kLookupColumns)) continue;
+        const std::string index = std::string(schema.table) + "_" + std::string(column);
+        if (!Exec(db, "CREATE INDEX " + Quoted(index) + " ON " + Quoted(schema.table) + " (" + Quoted(column) + ")", error))
+            return false;
+    }
 
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, insert.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
