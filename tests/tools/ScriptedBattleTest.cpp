@@ -46,6 +46,17 @@ int Count(const std::string& text, const std::string& what) {
     return n;
 }
 
+// The scenes a run's event log went through, in order.
+std::vector<std::string> Scenes(const std::string& log) {
+    const std::string key = "\"event\":\"scene\",\"name\":\"";
+    std::vector<std::string> scenes;
+    for (auto at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
+        const auto name = at + key.size();
+        scenes.push_back(log.substr(name, log.find('"', name) - name));
+    }
+    return scenes;
+}
+
 // A fresh data folder per run: no saved progress, no finished tutorial.
 class GameRun {
 public:
@@ -176,14 +187,42 @@ TEST(ScriptedRunTest, TheWholeGameRunsFromTheMenuIntoABattleByItsButtons) {
                              "at 20 quit\n";
     ASSERT_EQ(run.Play("--script " + script.string()), 0) << run.errors();
     const std::string log = run.log();
-    std::vector<std::string> scenes;
-    for (auto at = log.find("\"event\":\"scene\",\"name\":\""); at != std::string::npos;
-         at = log.find("\"event\":\"scene\",\"name\":\"", at + 1)) {
-        const auto name = at + std::string("\"event\":\"scene\",\"name\":\"").size();
-        scenes.push_back(log.substr(name, log.find('"', name) - name));
-    }
-    EXPECT_EQ(scenes, (std::vector<std::string>{"menu", "home", "map", "loading", "game"}));
+    EXPECT_EQ(Scenes(log), (std::vector<std::string>{"menu", "home", "map", "loading", "game"}));
     EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
+}
+
+// The whole loop a new player goes through: from the title into stage 1-1 with Ashe picked in the
+// hero selection, a win, and back to the map, where stage 1-2 is then open.
+TEST(ScriptedRunTest, AFirstStageWonFromTheMenuOpensTheSecondOnTheMap) {
+    GameRun run;
+    const fs::path script = run.dir / "loop.txt";
+    std::ofstream(script) << "at 2 button btnPlay\nat 5 button btnLand1\nat 9 button btnStage1\n"
+                             "at 10 button BtnSwitch\nat 10.5 button Box_0\nat 11 button BtnPlay\n"
+                             "at 17.5 place 1 2 2\nat 19 place 0 1 0\nat 75 button btnFinish\nat 82 quit\n";
+    ASSERT_EQ(run.Play("--seed 1 --script " + script.string()), 0) << run.errors();
+    const std::string log = run.log();
+    EXPECT_EQ(Scenes(log), (std::vector<std::string>{"menu", "home", "map", "loading", "game", "map"}));
+    EXPECT_EQ(Count(log, "\"event\":\"dialog\",\"name\":\"win\""), 1);
+    EXPECT_EQ(Count(log, "\"event\":\"stars\",\"land\":1,\"stage\":1"), 1) << log;
+    EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
+
+    // What the win saved, read as the game reads it.
+    lw::AppPaths::SetDataFolder(run.dir);
+    lw::Engine::Reset();
+    lw::GameStatic::ResetToInitial();
+    lw::GameObject::Create("SaveGameController")->AddComponent<lw::SaveGameController>();
+    EXPECT_EQ(lw::GameStatic::mStageLock[0], 2);
+    EXPECT_GE(lw::GameStatic::mStageStar[0][0], 1);
+    lw::Engine::Reset();
+    lw::GameStatic::ResetToInitial();
+
+    // The next run finds stage 2 open on the map and enters it.
+    const fs::path next = run.dir / "next.txt";
+    std::ofstream(next) << "at 2 button btnPlay\nat 5 button btnLand1\nat 9 button btnStage2\nat 11 button BtnPlay\n"
+                           "at 14 quit\n";
+    ASSERT_EQ(run.Play("--seed 1 --script " + next.string()), 0) << run.errors();
+    EXPECT_EQ(Scenes(run.log()), (std::vector<std::string>{"menu", "home", "map", "loading", "game"}));
+    EXPECT_EQ(Count(run.log(), "\"event\":\"missed\""), 0) << run.errors();
 }
 
 TEST(ScriptedRunTest, AMalformedScriptStopsTheRunBeforeAnythingRuns) {
