@@ -42,6 +42,14 @@ public:
     /// Renders the text now if what it shows changed (needs an open display; otherwise at the
     /// first draw).
     void Commit();
+    /// SetText and Commit on a mesh that may be gone (then nothing happens): how screens write
+    /// their texts.
+    static void Write(const Ref<TextMesh>& mesh, std::string text) {
+        if (TextMesh* m = mesh.get()) {
+            m->SetText(std::move(text));
+            m->Commit();
+        }
+    }
 
     /// How many times the text's picture has been rendered.
     int renderCount() const { return mRenderCount; }

@@ -27,12 +27,6 @@ namespace {
 
 constexpr const char* kModule = "DialogGameWin";
 
-void Write(const Ref<TextMesh>& mesh, const std::string& text) {
-    if (TextMesh* m = mesh.get()) {
-        m->SetText(text);
-        m->Commit();
-    }
-}
 
 std::string Decimal(double value) {
     char text[32];
@@ -112,7 +106,7 @@ void DialogGameWin::CalcTime() {
     const double full = NumberText::ToDouble(scrGameController->currentGameLevel.time).value_or(0);
     const UIController* hud = scrGameController->scrUIController;
     const double left = hud ? hud->mCurrentTime : 0;
-    Write(txtBattleTime, Utility::FormatTimeMinutes(full - left));
+    TextMesh::Write(txtBattleTime, Utility::FormatTimeMinutes(full - left));
     _rankTime = Grade(left, full);
     Show(rankTime, GradeSprite(_rankTime));
 }
@@ -124,7 +118,7 @@ void DialogGameWin::CalcHp() {
     if (!goddess) Log::Warn(kModule, "no unit row for the Goddess '" + goddessId + "': her health grades against 0");
     const double full = goddess ? NumberText::ToDouble(goddess->hp).value_or(0) : 0;
     const double left = scrGameController->mGoddessHp;
-    Write(txtGodHealth, Decimal(left));
+    TextMesh::Write(txtGodHealth, Decimal(left));
     _rankHp = Grade(left, full);
     Show(rankHp, GradeSprite(_rankHp));
 }
@@ -156,10 +150,10 @@ void DialogGameWin::PayRewards() {
     talentBonus = talent / 3;
     GameStatic::SetTotalGold(GameStatic::TotalGold() + gold + goldBonus);
     GameStatic::SetTotalTalent(GameStatic::TotalTalent() + talent + talentBonus);
-    Write(txtGoldReward, std::to_string(gold));
-    Write(txtGeniusReward, std::to_string(talent));
-    Write(txtGoldBonus, std::to_string(goldBonus));
-    Write(txtGeniusBonus, std::to_string(talentBonus));
+    TextMesh::Write(txtGoldReward, std::to_string(gold));
+    TextMesh::Write(txtGeniusReward, std::to_string(talent));
+    TextMesh::Write(txtGoldBonus, std::to_string(goldBonus));
+    TextMesh::Write(txtGeniusBonus, std::to_string(talentBonus));
 }
 
 void DialogGameWin::UnlockNext() {
@@ -182,8 +176,8 @@ void DialogGameWin::X2Reward() {
 }
 
 void DialogGameWin::X2RewardSuccess() {
-    Write(txtGoldReward, std::to_string(gold * 2));
-    Write(txtGeniusReward, std::to_string(talent * 2));
+    TextMesh::Write(txtGoldReward, std::to_string(gold * 2));
+    TextMesh::Write(txtGeniusReward, std::to_string(talent * 2));
     // The next save stores it; the bonus is not doubled.
     GameStatic::SetTotalGold(GameStatic::TotalGold() + gold);
     GameStatic::SetTotalTalent(GameStatic::TotalTalent() + talent);

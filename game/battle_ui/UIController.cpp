@@ -32,13 +32,6 @@
 namespace lw {
 namespace {
 
-void Write(const Ref<TextMesh>& mesh, std::string text) {
-    if (TextMesh* m = mesh.get()) {
-        m->SetText(std::move(text));
-        m->Commit();
-    }
-}
-
 const Prefab* UiTemplate(const std::string& key) { return GameResources::Get(GameResources::Instance().UI, key); }
 
 }  // namespace
@@ -62,7 +55,7 @@ void UIController::Start() {
     SetTextTimes();
     SetTextWaves();
     const int land = GameStatic::mLandSelected, stage = GameStatic::mStageSelected;
-    Write(txtNameStage, Localization::Get("tus_stage") + " " + std::to_string(land) + "-" + std::to_string(stage));
+    TextMesh::Write(txtNameStage, Localization::Get("tus_stage") + " " + std::to_string(land) + "-" + std::to_string(stage));
     if (GameObject* hint = _textTut.get()) {
         const std::string text = HintText(land, stage, Platform::SystemLanguage());
         if (auto* mesh = hint->GetComponentInChildren<TextMesh>()) {
@@ -107,13 +100,13 @@ void UIController::Update() {
     DialogPause = OpenPauseDialog();
 }
 
-void UIController::SetTextEnergy() { Write(txtEnergy, std::to_string(GameStatic::GamePower())); }
+void UIController::SetTextEnergy() { TextMesh::Write(txtEnergy, std::to_string(GameStatic::GamePower())); }
 
-void UIController::SetTextTimes() { Write(txtTimes, Utility::FormatTimeMinutes(mCurrentTime)); }
+void UIController::SetTextTimes() { TextMesh::Write(txtTimes, Utility::FormatTimeMinutes(mCurrentTime)); }
 
 void UIController::SetTextWaves() {
     if (!scrGameController) return;
-    Write(txtWaves, std::to_string(scrGameController->mRoundIndex + 1) + "/" +
+    TextMesh::Write(txtWaves, std::to_string(scrGameController->mRoundIndex + 1) + "/" +
                         std::to_string(scrGameController->GetTotalWaves()));
 }
 
@@ -121,7 +114,7 @@ void UIController::SetTextHeart(float heart) {
     if (scrGameController) scrGameController->mGoddessHp = heart;
     char text[32];
     std::snprintf(text, sizeof text, "%.9g", static_cast<double>(heart));
-    Write(txtHeart, text);
+    TextMesh::Write(txtHeart, text);
     BattleEvents::GoddessHpShown.Raise(heart);
 }
 

@@ -13,13 +13,6 @@
 namespace lw {
 namespace {
 
-void Write(const Ref<TextMesh>& mesh, std::string text) {
-    if (TextMesh* m = mesh.get()) {
-        m->SetText(std::move(text));
-        m->Commit();
-    }
-}
-
 // "57/120" for 56.6 of 120: the HP left to the nearest whole number (halves to the even one),
 // the maximum as the shortest decimal that reads back as the same float.
 std::string HpText(float current, float maximum) {
@@ -66,9 +59,9 @@ void UILevelUp::UpdateUI(const HeroStatus& value) {
     const bool maxed = value.mCurrentLevel > 3;
     if (SpriteRenderer* button = UI_Up.get())
         button->SetSprite(maxed || GameStatic::GamePower() < value.nextCostPower ? "lv_up_black" : "lv_up");
-    Write(textPowerRequire, maxed ? std::string("Max") : std::to_string(value.nextCostPower));
-    Write(textLevel, "Lv" + std::to_string(value.mCurrentLevel));
-    Write(textHp, HpText(value.mCurrentHp, value.hp));
+    TextMesh::Write(textPowerRequire, maxed ? std::string("Max") : std::to_string(value.nextCostPower));
+    TextMesh::Write(textLevel, "Lv" + std::to_string(value.mCurrentLevel));
+    TextMesh::Write(textHp, HpText(value.mCurrentHp, value.hp));
     if (ClippedSprite* bar = clipHealth.get())
         bar->clipRect = {value.hp > 0 ? value.mCurrentHp / value.hp - 1 : -1, 0, 1, 1};
 }
