@@ -21,16 +21,16 @@ void DialogGameLose::Awake() {
     if (Camera* camera = Camera::main())
         if (auto* touch = camera->gameObject()->GetComponent<TouchCamera>()) touch->eventMask = LayerMask::AllLayers;
     Time::SetTimeScale(1);
-    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioLose);
+    SoundController::Play(&SoundController::audioLose);
 }
 
 void DialogGameLose::OnClickBack() {
-    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    SoundController::Play(&SoundController::audioClick);
     if (SceneTranstion* transition = SceneTranstion::Create()) transition->DoLoadIn("map");
 }
 
 void DialogGameLose::OnClickRestart() {
-    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    SoundController::Play(&SoundController::audioClick);
     if (SceneTranstion* transition = SceneTranstion::Create()) transition->DoLoadIn("game");
 }
 

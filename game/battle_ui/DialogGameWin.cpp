@@ -97,7 +97,7 @@ void DialogGameWin::Awake() {
     CalcSum();
     PayRewards();
     UnlockNext();
-    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioWin);
+    SoundController::Play(&SoundController::audioWin);
     if (SaveGameController* save = SaveGameController::Instance()) save->SaveGame();
     if (GameObject* button = _btnAdsX2.get()) button->SetActive(true);
 }
@@ -171,7 +171,7 @@ void DialogGameWin::UnlockNext() {
 }
 
 void DialogGameWin::X2Reward() {
-    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    SoundController::Play(&SoundController::audioClick);
     Log::Warn(kModule, "no rewarded-video service in this build: the reward cannot be doubled");
 }
 
@@ -185,7 +185,7 @@ void DialogGameWin::X2RewardSuccess() {
 }
 
 void DialogGameWin::OnClickFinish() {
-    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    SoundController::Play(&SoundController::audioClick);
     const int cleared = GameStatic::mLandSelected;
     if (cleared >= 1 && cleared <= 5 && GameStatic::mStageLock[static_cast<std::size_t>(cleared - 1)] == 10)
         GameStatic::mLandSelected = GameStatic::mLands;  // the map opens on the newest land

@@ -40,20 +40,20 @@ void DialogPause::OnClickMusicOnOff() {
 
 void DialogPause::OnClickResume() {
     Time::SetTimeScale(timeScale);
-    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    SoundController::Play(&SoundController::audioClick);
     Engine::Destroy(gameObject());
 }
 
 void DialogPause::OnClickRestart() {
     Time::SetTimeScale(1);
-    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    SoundController::Play(&SoundController::audioClick);
     SceneManager::LoadScene("loading");
     Engine::Destroy(gameObject());
 }
 
 void DialogPause::OnClickExit() {
     Time::SetTimeScale(1);
-    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    SoundController::Play(&SoundController::audioClick);
     SceneManager::LoadScene("map");
     Engine::Destroy(gameObject());
 }

@@ -96,7 +96,7 @@ void UIController::OnDisable() {
 void UIController::Update() {
     // One pause dialog per key: pressing again while it is open does not stack another.
     if (!Input::BackPressed() || DialogPause) return;
-    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    SoundController::Play(&SoundController::audioClick);
     DialogPause = OpenPauseDialog();
 }
 
@@ -245,12 +245,12 @@ void UIController::OnClickPause() {
     // dialog would cover it. The back key is not held back: it is the way out on a phone.
     const int step = GameStatic::tutIndex;
     if ((step >= 4 && step <= 9) || step == 22) return;
-    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    SoundController::Play(&SoundController::audioClick);
     OpenPauseDialog();
 }
 
 void UIController::OnClickX2Speed(TouchItem* item) {
-    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    SoundController::Play(&SoundController::audioClick);
     const bool toFast = Time::timeScale() == 1;
     Time::SetTimeScale(toFast ? 1.5f : 1.0f);
     if (auto* look = item ? item->gameObject()->GetComponent<SpriteRenderer>() : nullptr)

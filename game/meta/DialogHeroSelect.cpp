@@ -268,7 +268,7 @@ void DialogHeroSelect::PlayAudioCharacter(int index) {
 // --- Buttons ----------------------------------------------------------------------------------
 
 void DialogHeroSelect::PlayClick() {
-    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(sound->audioClick);
+    SoundController::Play(&SoundController::audioClick);
 }
 
 void DialogHeroSelect::LoadStage() { SceneManager::LoadScene("loading"); }

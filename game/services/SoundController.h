@@ -5,7 +5,7 @@
 //
 // The first SoundController made lives for the whole run; any later one removes itself at once.
 // Music clips are clip names of the clip bank; sound players are template paths ("Sounds/" + the
-// player's name), so a caller passes the field: PlayAudio(SoundController::Instance()->audioClick).
+// player's name), so a caller names the field: SoundController::Play(&SoundController::audioClick).
 
 #include <array>
 #include <string>

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
+#include "engine/core/Log.h"
 #include "engine/platform/AppPaths.h"
 
 namespace lw::test {
@@ -27,6 +29,14 @@ inline void UseShippedGame(const std::string& what) {
     AppPaths::SetDataFolder(pattern);
     AppPaths::SetPackagedFolder(BuiltAssets());
     content::RegisterContent(false);
+}
+
+/// Collects every warning and error logged from now on into `problems`: a scene of the shipped game
+/// plays without any.
+inline void RecordProblems(std::vector<std::string>& problems) {
+    Log::SetSink([&problems](LogLevel level, const std::string& line) {
+        if (level != LogLevel::Info) problems.push_back(line);
+    });
 }
 
 }  // namespace lw::test

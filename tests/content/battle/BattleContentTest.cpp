@@ -33,9 +33,7 @@ protected:
     void SetUp() override {
         Engine::Reset();
         GameStatic::ResetToInitial();
-        Log::SetSink([this](LogLevel level, const std::string& line) {
-            if (level != LogLevel::Info) problems.push_back(line);
-        });
+        RecordProblems(problems);
         Log::ResetOnce();
     }
     void TearDown() override {

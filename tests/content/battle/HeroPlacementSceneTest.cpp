@@ -46,9 +46,7 @@ protected:
     }
     void SetUp() override {
         ArtTest::SetUp();
-        Log::SetSink([this](LogLevel level, const std::string& line) {
-            if (level != LogLevel::Info) problems.push_back(line);
-        });
+        RecordProblems(problems);
         // The frame's modules, in the game's order; removed again so later tests see none of them.
         if (!Engine::FindModule<TweenModule>()) Own(std::make_shared<TweenModule>());
         for (auto m : std::vector<std::shared_ptr<EngineModule>>{std::make_shared<AnimModule>(), std::make_shared<PhysicsModule>(),

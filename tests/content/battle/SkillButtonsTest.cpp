@@ -54,9 +54,7 @@ protected:
         Engine::AddModule(std::make_shared<AnimModule>());
         Input::Reset();
         GameStatic::ResetToInitial();
-        Log::SetSink([this](LogLevel level, const std::string& line) {
-            if (level != LogLevel::Info) problems.push_back(line);
-        });
+        RecordProblems(problems);
         Log::ResetOnce();
     }
     void TearDown() override {

@@ -47,9 +47,7 @@ protected:
     }
     void SetUp() override {
         ArtTest::SetUp();
-        Log::SetSink([this](LogLevel level, const std::string& line) {
-            if (level != LogLevel::Info) problems.push_back(line);
-        });
+        RecordProblems(problems);
         GameStatic::ResetToInitial();
         Localization::Reset();
         content::TermTables::LoadAll();

@@ -52,9 +52,7 @@ protected:
         GameStatic::ResetToInitial();
         Localization::Reset();
         content::TermTables::LoadAll();
-        Log::SetSink([this](LogLevel level, const std::string& line) {
-            if (level != LogLevel::Info) problems.push_back(line);
-        });
+        RecordProblems(problems);
     }
     void TearDown() override {
         Input::Reset();
