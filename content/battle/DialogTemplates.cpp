@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/battle/UiButton.h"
+#include "content/ui/UiButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"

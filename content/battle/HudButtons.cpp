@@ -1,6 +1,6 @@
 #include "content/battle/HudButtons.h"
 
-#include "content/battle/UiButton.h"
+#include "content/ui/UiButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ClippedSprite.h"

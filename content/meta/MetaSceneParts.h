@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "content/battle/UiButton.h"
+#include "content/ui/UiButton.h"
 #include "engine/core/Math.h"
 #include "engine/render/TextMesh.h"
 

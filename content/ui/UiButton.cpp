@@ -1,4 +1,4 @@
-#include "content/battle/UiButton.h"
+#include "content/ui/UiButton.h"
 
 #include "content/ui/PressedLook.h"
 #include "engine/core/GameObject.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the battle's HUD and dialogs are made of: buttons that tell an object by message
+// The pieces the HUD, the dialogs and the meta screens are made of: buttons that tell an object by message
 // when they are tapped, labels, and plain pictures, all on the touch layer "UI".
 
 #include <string>
