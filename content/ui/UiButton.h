@@ -1,6 +1,6 @@
 #pragma once
-// The pieces the HUD, the dialogs and the meta screens are made of: buttons that tell an object by message
-// when they are tapped, labels, and plain pictures, all on the touch layer "UI".
+// The pieces the HUD, the dialogs and the meta screens are made of: buttons that tell an object
+// by message when they are tapped, labels, and plain pictures, all on the touch layer "UI".
 
 #include <string>
 
