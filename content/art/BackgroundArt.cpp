@@ -276,12 +276,12 @@ void BackgroundArt::Register(PainterFamilies& families) {
     families.Add("background", [](const SpriteEntry& e) -> SpriteArt {
         const int land = e.Int("land", 1);
         const bool late = e.Arg("hour") == "late";
-        return {SizedDef(e.Int("w", 2000), e.Int("h", 720)), [land, late](Canvas& c) { PaintBackground(c, land, late); }};
+        return {SizedDef(e.Int("w", 1600), e.Int("h", 720)), [land, late](Canvas& c) { PaintBackground(c, land, late); }};
     });
     families.Add("foreground", [](const SpriteEntry& e) -> SpriteArt {
         const int land = e.Int("land", 1);
         const bool late = e.Arg("hour") == "late";
-        return {SizedDef(e.Int("w", 2000), e.Int("h", 90), {0.5f, 0}), [land, late](Canvas& c) { PaintForeground(c, land, late); }};
+        return {SizedDef(e.Int("w", 1600), e.Int("h", 90), {0.5f, 0}), [land, late](Canvas& c) { PaintForeground(c, land, late); }};
     });
 }
 

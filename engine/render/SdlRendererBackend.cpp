@@ -78,6 +78,7 @@ TextureHandle SdlRendererBackend::CreateTexture(const PixelImage& image) {
     }
     Slot& s = mSlots[slot];
     s.texture = tex;
+    s.opaque = std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
     s.width = image.width;
     s.height = image.height;
     return {serial(), slot, s.generation};
@@ -115,12 +116,20 @@ void SdlRendererBackend::DrawQuad(TextureHandle texture, const TexturedQuad& q) 
         const SDL_FRect dr{std::min(q.origin.x, q.origin.x + q.axisX.x), std::min(q.origin.y, q.origin.y + q.axisY.y),
                            std::fabs(q.axisX.x), std::fabs(q.axisY.y)};
         const int flip = (q.axisX.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (q.axisY.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        const Uint8 alpha = byte(q.tint.a);
         SDL_SetTextureColorMod(s->texture, byte(q.tint.r), byte(q.tint.g), byte(q.tint.b));
-        SDL_SetTextureAlphaMod(s->texture, byte(q.tint.a));
-        SDL_RenderCopyExF(mRenderer, s->texture, &sr, &dr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureAlphaMod(s->texture, alpha);
+        // A software renderer blends every pixel it is told to blend, and its flip path copies
+        // the texture first: the large opaque backgrounds take neither.
+        SDL_SetTextureBlendMode(s->texture, s->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (flip == 0)
+            SDL_RenderCopyF(mRenderer, s->texture, &sr, &dr);
+        else
+            SDL_RenderCopyExF(mRenderer, s->texture, &sr, &dr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     // Rotated, sheared or cut at fractional texels: two textured triangles.
+    SDL_SetTextureBlendMode(s->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(s->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(s->texture, 255);
     const SDL_Color col{byte(q.tint.r), byte(q.tint.g), byte(q.tint.b), byte(q.tint.a)};

@@ -36,6 +36,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         std::uint32_t generation = 0;
+        bool opaque = false;  // every texel has full alpha: drawn without blending where the tint allows
     };
     const Slot* Find(TextureHandle t) const;
 

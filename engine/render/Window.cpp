@@ -40,6 +40,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         Log::Error("render", std::string("cannot open the window: ") + SDL_GetError());
         return nullptr;
     }
+    // A software renderer (ours, or SDL's when SDL_RENDER_DRIVER asks for it) shows its window
+    // surface natively: through a GL texture, SDL's default on some systems, it would cost a GPU
+    // emulated on the CPU about as much again as the drawing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!options.forceSoftware)
         w->mRenderer = SDL_CreateRenderer(w->mWindow, -1,
                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);

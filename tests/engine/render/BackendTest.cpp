@@ -52,6 +52,11 @@ TEST(BackendTest, CpuAndSdlRenderersDrawTheSamePicture) {
         ASSERT_TRUE(gpu.ready());
         const PixelImage image = Quadrants();
         const TextureHandle a = cpu.CreateTexture(image), b = gpu.CreateTexture(image);
+        // An opaque texture is copied without blending only while its tint keeps full alpha.
+        Canvas solid(64, 64);
+        solid.Fill(Shape::RoundedRect({0, 0, 64, 64}, 0), kGreen);
+        const TextureHandle sa = cpu.CreateTexture(solid.ToImage()), sb = gpu.CreateTexture(solid.ToImage());
+        const TexturedQuad solids[] = {At({800, 100}, 1, 0), At({1000, 100}, 1, 0, {1, 1, 1, 0.5f}), At({800, 400}, 1, 0)};
         const TexturedQuad quads[] = {
             At({100, 100}, 1, 0),                          // texel for texel
             At({300, 100}, 1.5f, 0),                       // scaled
@@ -63,13 +68,15 @@ TEST(BackendTest, CpuAndSdlRenderersDrawTheSamePicture) {
         for (RenderBackend* be : both) {
             be->Clear(kBackground);
             for (const TexturedQuad& q : quads) be->DrawQuad(be == &cpu ? a : b, q);
+            for (const TexturedQuad& q : solids) be->DrawQuad(be == &cpu ? sa : sb, q);
             be->FillRect({900, 400, 100, 50}, {0, 1, 1, 0.5f});
         }
         SDL_Surface* gpuFrame = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_TRUE(gpu.ReadFrame(gpuFrame));
         // Points well inside the quadrants (edges may differ by a pixel between the two).
         const Vec2 probes[] = {{116, 116}, {148, 116}, {116, 148}, {148, 148}, {324, 124}, {372, 172}, {640, 140},
-                               {116, 416}, {148, 448}, {370, 370}, {340, 340}, {950, 425}, {5, 5}};
+                               {116, 416}, {148, 448}, {370, 370}, {340, 340}, {950, 425}, {5, 5},
+                               {832, 132}, {1032, 132}, {832, 432}};
         for (Vec2 p : probes) {
             const Color c = Read(cpu.frame(), static_cast<int>(p.x), static_cast<int>(p.y));
             const Color g = Read(gpuFrame, static_cast<int>(p.x), static_cast<int>(p.y));
@@ -79,6 +86,7 @@ TEST(BackendTest, CpuAndSdlRenderersDrawTheSamePicture) {
         EXPECT_TRUE(Near(Read(cpu.frame(), 370, 370), kRed));
         EXPECT_TRUE(Near(Read(cpu.frame(), 116, 116), kRed));
         EXPECT_TRUE(Near(Read(cpu.frame(), 148, 148), Color::Lerp(kBackground, {1, 1, 1, 1}, 0.5f)));
+        EXPECT_TRUE(Near(Read(gpuFrame, 1032, 132), Color::Lerp(kBackground, kGreen, 0.5f)));
         SDL_FreeSurface(gpuFrame);
     }
     SDL_DestroyRenderer(sdl);
