@@ -2,8 +2,8 @@
 # The busiest stage of land 5 (5-9, the most enemies) played by an input script that places and
 # upgrades heroes, start to end, with the release build:
 #   headless on one core: game seconds per wall second and peak memory;
-#   in a window with the software renderer (under Xvfb when there is no display): frame-time
-#   percentiles and peak memory.
+#   in a window (under Xvfb when there is no display), with the software renderers and with the
+#   default one: frame-time percentiles and peak memory.
 # Usage: bench/script_battle.sh [build/release/app/lanewatch]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,16 +27,24 @@ print("headless: %s after %.1f game s in %.3f wall s = %.0f game s per wall s"
       % (s["result"], s["gameTime"], s["wallTime"], rate))'
 echo "headless: peak memory $(peak_mb "$out/headless.time") MB"
 
-mkdir "$out/window"
-window=(/usr/bin/time -v -o "$out/window.time" "$exe" --software "${battle[@]}" --data-dir "$out/window"
-        --frame-stats "$out/frames.json")
-if [ -z "${DISPLAY:-}" ]; then window=(xvfb-run -a -s "-screen 0 1280x720x24" "${window[@]}"); fi
-SDL_AUDIODRIVER=dummy "${window[@]}" 2>/dev/null
-python3 -c '
+# The window three ways: the engine's own CPU drawing (what a machine without a GPU gets), SDL's
+# software renderer, and whatever renderer SDL picks (under Xvfb, OpenGL on Mesa's llvmpipe).
+window() {
+  local name=$1; shift
+  mkdir "$out/$name"
+  local run=(/usr/bin/time -v -o "$out/$name.time" "$exe" "$@" "${battle[@]}" --data-dir "$out/$name"
+             --frame-stats "$out/$name.json")
+  if [ -z "${DISPLAY:-}" ]; then run=(xvfb-run -a -s "-screen 0 1280x720x24" "${run[@]}"); fi
+  SDL_AUDIODRIVER=dummy "${run[@]}" 2>/dev/null
+  python3 -c '
 import json, sys
 f = json.load(open(sys.argv[1]))
 w, i = f["workMs"], f["intervalMs"]
-print("window: %d frames; work per frame p50 %.2f p90 %.2f p99 %.2f max %.2f ms; %.2f %% within 16.7 ms"
-      % (f["frames"], w["p50"], w["p90"], w["p99"], w["max"], 100 * f["workWithin16_7ms"]))
-print("window: frame interval p50 %.2f p99 %.2f ms" % (i["p50"], i["p99"]))' "$out/frames.json"
-echo "window: peak memory $(peak_mb "$out/window.time") MB"
+print("window, %s: %d frames; work per frame p50 %.2f p90 %.2f p99 %.2f max %.2f ms; %.2f %% within 16.7 ms"
+      % (sys.argv[2], f["frames"], w["p50"], w["p90"], w["p99"], w["max"], 100 * f["workWithin16_7ms"]))
+print("window, %s: frame interval p50 %.2f p99 %.2f ms" % (sys.argv[2], i["p50"], i["p99"]))' "$out/$name.json" "$name"
+  echo "window, $name: peak memory $(peak_mb "$out/$name.time") MB"
+}
+window software --software
+SDL_RENDER_DRIVER=software window sdl-software
+window default

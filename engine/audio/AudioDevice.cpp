@@ -58,7 +58,9 @@ bool AudioDevice::Open() {
         Log::Warn("audio", std::string("no audio device (") + SDL_GetError() + "); the game plays silent");
         return false;
     }
-    if (Mix_OpenAudio(Synthesizer::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Mono, as every clip is synthesised: SDL spreads it over the speakers, and the clips kept in
+    // memory take half the room of stereo ones.
+    if (Mix_OpenAudioDevice(Synthesizer::kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         Log::Warn("audio", std::string("cannot open the mixer (") + Mix_GetError() + "); the game plays silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -120,6 +120,20 @@ double ClipBank::Prepare(const std::vector<std::string>& names) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
+std::size_t ClipBank::Bytes() {
+    std::size_t bytes = 0;
+    for (const auto& [name, entry] : clips())
+        if (entry.chunk) bytes += entry.chunk->alen;
+    return bytes;
+}
+
+void ClipBank::Release(const std::string& name) {
+    auto it = clips().find(name);
+    if (it == clips().end()) return;
+    it->second.chunk.reset();
+    it->second.failed = false;
+}
+
 void ClipBank::ReleaseChunks() {
     for (auto& [name, entry] : clips()) {
         entry.chunk.reset();

@@ -3,6 +3,7 @@
 // synthesised and turned into a mixer chunk on first use (or ahead of time with Prepare), and kept.
 // Without an open audio device nothing is synthesised and there are no chunks: the game is silent.
 
+#include <cstddef>
 #include <string>
 #include <variant>
 #include <vector>
@@ -34,6 +35,11 @@ public:
     /// seconds it took; 0 without a device.
     static double Prepare(const std::vector<std::string>& names);
 
+    /// Bytes of sample data the chunks made so far hold.
+    static std::size_t Bytes();
+    /// Frees the chunk of one clip (made again on its next use); nothing for an unknown name. The
+    /// clip must not be playing.
+    static void Release(const std::string& name);
     /// Frees every chunk (the device is closing); recipes stay.
     static void ReleaseChunks();
     /// Forgets every clip (tests).

@@ -6,6 +6,8 @@ namespace lw {
 
 void MusicPlayer::Play(const std::string& clip) {
     Stop();
+    // A theme is the largest clip there is: only the current one is kept.
+    if (!mClip.empty() && mClip != clip) ClipBank::Release(mClip);
     mClip = clip;
     mPlaying = AudioDevice::Play(ClipBank::Chunk(clip), Effective(), -1, true);
 }

@@ -14,9 +14,12 @@ Vec2 normalized(Vec2 v) {
 }
 }  // namespace
 
-Canvas::Canvas(int width, int height)
-    : mWidth(std::max(1, width)), mHeight(std::max(1, height)),
-      mRgba(static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight) * 4, 0.0f) {}
+Canvas::Canvas(int width, int height) : Canvas(width, height, 0, height) {}
+
+Canvas::Canvas(int width, int height, int firstRow, int rows)
+    : mWidth(std::max(1, width)), mHeight(std::max(1, height)), mTop(std::clamp(firstRow, 0, mHeight - 1)),
+      mRows(std::clamp(rows, 1, mHeight - mTop)),
+      mRgba(static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mRows) * 4, 0.0f) {}
 
 void Canvas::Clear(Color c) {
     const float a = clamp01(c.a);
@@ -27,7 +30,7 @@ void Canvas::Clear(Color c) {
 void Canvas::BlendPixel(int x, int y, Color c, float coverage) {
     const float a = clamp01(c.a) * coverage;
     if (a <= 0) return;
-    float* d = &mRgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) + static_cast<std::size_t>(x)) * 4];
+    float* d = At(x, y);
     const float keep = 1 - a;
     d[0] = c.r * a + d[0] * keep;
     d[1] = c.g * a + d[1] * keep;
@@ -38,9 +41,9 @@ void Canvas::BlendPixel(int x, int y, Color c, float coverage) {
 template <typename Coverage>
 void Canvas::Cover(Rect area, const Paint& paint, Coverage coverage) {
     const int x0 = std::max(0, static_cast<int>(std::floor(area.x)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(area.y)));
+    const int y0 = std::max(mTop, static_cast<int>(std::floor(area.y)));
     const int x1 = std::min(mWidth, static_cast<int>(std::ceil(area.x + area.width)));
-    const int y1 = std::min(mHeight, static_cast<int>(std::ceil(area.y + area.height)));
+    const int y1 = std::min(mTop + mRows, static_cast<int>(std::ceil(area.y + area.height)));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
@@ -111,10 +114,10 @@ void Canvas::Composite(const Canvas& other, Vec2 topLeft, float opacity) { Compo
 void Canvas::Composite(const PixelImage& image, Vec2 topLeft, float opacity) {
     const int ox = static_cast<int>(std::lround(topLeft.x)), oy = static_cast<int>(std::lround(topLeft.y));
     opacity = clamp01(opacity);
-    for (int y = 0; y < image.height; ++y) {
+    for (int y = std::max(0, mTop - oy); y < std::min(image.height, mTop + mRows - oy); ++y) {
         for (int x = 0; x < image.width; ++x) {
             const int dx = ox + x, dy = oy + y;
-            if (dx < 0 || dy < 0 || dx >= mWidth || dy >= mHeight) continue;
+            if (dx < 0 || dx >= mWidth) continue;
             const Color c = PixelImage::Unpack(image.At(x, y));
             BlendPixel(dx, dy, {c.r, c.g, c.b, 1}, c.a * opacity);
         }
@@ -133,22 +136,19 @@ void Canvas::Whiten() {
 }
 
 void Canvas::FlipHorizontal() {
-    for (int y = 0; y < mHeight; ++y)
-        for (int x = 0; x < mWidth / 2; ++x)
-            for (int k = 0; k < 4; ++k)
-                std::swap(mRgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) + static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(k)],
-                          mRgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) + static_cast<std::size_t>(mWidth - 1 - x)) * 4 + static_cast<std::size_t>(k)]);
+    for (int y = mTop; y < mTop + mRows; ++y)
+        for (int x = 0; x < mWidth / 2; ++x) std::swap_ranges(At(x, y), At(x, y) + 4, At(mWidth - 1 - x, y));
 }
 
 Color Canvas::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return {0, 0, 0, 0};
-    const float* p = &mRgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) + static_cast<std::size_t>(x)) * 4];
+    if (x < 0 || y < mTop || x >= mWidth || y >= mTop + mRows) return {0, 0, 0, 0};
+    const float* p = At(x, y);
     if (p[3] <= 0) return {0, 0, 0, 0};
     return {clamp01(p[0] / p[3]), clamp01(p[1] / p[3]), clamp01(p[2] / p[3]), clamp01(p[3])};
 }
 
 PixelImage Canvas::ToImage() const {
-    PixelImage out(mWidth, mHeight);
+    PixelImage out(mWidth, mRows);
     auto ch = [](float v) { return static_cast<std::uint32_t>(clamp01(v) * 255.0f + 0.5f); };
     for (std::size_t i = 0; i < out.pixels.size(); ++i) {
         const float* p = &mRgba[i * 4];

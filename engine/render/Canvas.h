@@ -34,9 +34,15 @@ struct ShapeStyle {
 class Canvas {
 public:
     Canvas(int width, int height);
+    /// Only the rows [firstRow, firstRow + rows) of a width x height picture: everything is drawn
+    /// at its place in the whole picture, and what falls outside the band is dropped. A large
+    /// picture painted band by band needs a fraction of the memory and comes out the same.
+    Canvas(int width, int height, int firstRow, int rows);
 
     int width() const { return mWidth; }
     int height() const { return mHeight; }
+    int firstRow() const { return mTop; }
+    int rows() const { return mRows; }
 
     /// Sets every pixel (transparent by default).
     void Clear(Color color = {0, 0, 0, 0});
@@ -64,16 +70,23 @@ public:
     /// Mirrors left to right.
     void FlipHorizontal();
 
-    /// The straight-alpha colour of a pixel; transparent outside the canvas.
+    /// The straight-alpha colour of a pixel; transparent outside the canvas (or its band).
     Color Pixel(int x, int y) const;
+    /// The pixels held: the band's rows only, for a band.
     PixelImage ToImage() const;
 
 private:
     template <typename Coverage>
     void Cover(Rect area, const Paint& paint, Coverage coverage);
     void BlendPixel(int x, int y, Color c, float coverage);
+    float* At(int x, int y) { return &mRgba[Index(x, y)]; }
+    const float* At(int x, int y) const { return &mRgba[Index(x, y)]; }
+    std::size_t Index(int x, int y) const {
+        return (static_cast<std::size_t>(y - mTop) * static_cast<std::size_t>(mWidth) + static_cast<std::size_t>(x)) * 4;
+    }
 
     int mWidth, mHeight;
+    int mTop, mRows;           // the rows held
     std::vector<float> mRgba;  // premultiplied, 4 floats a pixel
 };
 

@@ -43,8 +43,9 @@ public:
     std::uint32_t serial() const { return mSerial; }
     bool Owns(TextureHandle t) const { return t.device == mSerial; }
 
-    /// Uploads an image; an empty handle when that fails (logged).
-    virtual TextureHandle CreateTexture(const PixelImage& image) = 0;
+    /// Uploads an image (taken by value: a temporary moves in, the back end may keep or reuse it);
+    /// an empty handle when that fails (logged).
+    virtual TextureHandle CreateTexture(PixelImage image) = 0;
     /// Frees a texture; handles that are empty, stale or of another back end are ignored.
     virtual void DestroyTexture(TextureHandle texture) = 0;
 

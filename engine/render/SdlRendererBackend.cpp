@@ -42,7 +42,7 @@ void SdlRendererBackend::Present() {
     SDL_SetRenderTarget(mRenderer, mTarget);
 }
 
-TextureHandle SdlRendererBackend::CreateTexture(const PixelImage& image) {
+TextureHandle SdlRendererBackend::CreateTexture(PixelImage image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
         Log::Error("render", "cannot create a texture from an empty or malformed image");
@@ -53,18 +53,19 @@ TextureHandle SdlRendererBackend::CreateTexture(const PixelImage& image) {
         Log::Error("render", std::string("cannot create a texture: ") + SDL_GetError());
         return {};
     }
-    // SDL's blend mode wants straight alpha.
-    std::vector<std::uint32_t> straight(image.pixels.size());
-    for (std::size_t i = 0; i < straight.size(); ++i) {
-        const std::uint32_t p = image.pixels[i], a = p >> 24;
+    // SDL's blend mode wants straight alpha: converted in place, the image is ours.
+    bool opaque = true;
+    for (std::uint32_t& p : image.pixels) {
+        const std::uint32_t a = p >> 24;
+        opaque = opaque && a == 255;
         if (a == 0 || a == 255) {
-            straight[i] = a == 0 ? 0 : p;
+            if (a == 0) p = 0;
             continue;
         }
         auto un = [&](int shift) { return std::min<std::uint32_t>(255, (((p >> shift) & 0xffu) * 255 + a / 2) / a); };
-        straight[i] = a << 24 | un(16) << 16 | un(8) << 8 | un(0);
+        p = a << 24 | un(16) << 16 | un(8) << 8 | un(0);
     }
-    SDL_UpdateTexture(tex, nullptr, straight.data(), image.width * 4);
+    SDL_UpdateTexture(tex, nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
 
@@ -78,7 +79,7 @@ TextureHandle SdlRendererBackend::CreateTexture(const PixelImage& image) {
     }
     Slot& s = mSlots[slot];
     s.texture = tex;
-    s.opaque = std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
+    s.opaque = opaque;
     s.width = image.width;
     s.height = image.height;
     return {serial(), slot, s.generation};

@@ -23,7 +23,7 @@ public:
     /// once per frame after drawing).
     void Present();
 
-    TextureHandle CreateTexture(const PixelImage& image) override;
+    TextureHandle CreateTexture(PixelImage image) override;
     void DestroyTexture(TextureHandle texture) override;
     void Clear(Color color) override;
     void DrawQuad(TextureHandle texture, const TexturedQuad& quad) override;

@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+
 #include "engine/render/Canvas.h"
 
 namespace lw {
@@ -11,12 +13,31 @@ void Sprite::Bind(SpriteDef def, PaintFn paint, bool placeholder) {
     mStale = mFlashStale = true;
 }
 
+namespace {
+// The float canvas takes 16 bytes a pixel: a background painted whole would hold some 18 MB for
+// a moment, so larger pictures are painted this many pixels' worth of rows at a time.
+constexpr int kBandPixels = 1 << 18;
+}  // namespace
+
+PixelImage Sprite::Paint(bool whiten) const {
+    const int w = std::max(1, mDef.width), h = std::max(1, mDef.height);
+    const int band = std::max(1, kBandPixels / w);
+    PixelImage image;
+    for (int top = 0; top < h; top += band) {
+        Canvas canvas(w, h, top, band);
+        if (mPaint) mPaint(canvas);
+        if (whiten) canvas.Whiten();
+        if (top == 0 && canvas.rows() == h) return canvas.ToImage();
+        if (image.pixels.empty()) image = PixelImage(w, h);
+        const PixelImage rows = canvas.ToImage();
+        std::copy(rows.pixels.begin(), rows.pixels.end(), image.pixels.begin() + static_cast<std::ptrdiff_t>(top) * w);
+    }
+    return image;
+}
+
 TextureHandle Sprite::Upload(RenderBackend& backend, TextureHandle& slot, bool whiten) {
     backend.DestroyTexture(slot);  // ignored when it belongs to a back end that is gone
-    Canvas canvas(mDef.width, mDef.height);
-    if (mPaint) mPaint(canvas);
-    if (whiten) canvas.Whiten();
-    slot = backend.CreateTexture(canvas.ToImage());
+    slot = backend.CreateTexture(Paint(whiten));
     if (slot.empty()) mFailedOn = backend.serial();  // logged once by the back end; not retried
     return slot;
 }

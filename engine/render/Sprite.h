@@ -43,6 +43,7 @@ private:
     using PaintFn = std::function<void(Canvas&)>;
     void Bind(SpriteDef def, PaintFn paint, bool placeholder);
     TextureHandle Upload(RenderBackend& backend, TextureHandle& slot, bool whiten);
+    PixelImage Paint(bool whiten) const;
 
     std::string mName;
     SpriteDef mDef;

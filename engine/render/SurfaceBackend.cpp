@@ -79,7 +79,7 @@ SurfaceBackend::~SurfaceBackend() {
     if (mFrame) SDL_FreeSurface(mFrame);
 }
 
-TextureHandle SurfaceBackend::CreateTexture(const PixelImage& image) {
+TextureHandle SurfaceBackend::CreateTexture(PixelImage image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
         Log::Error("render", "cannot create a texture from an empty or malformed image");
@@ -94,9 +94,9 @@ TextureHandle SurfaceBackend::CreateTexture(const PixelImage& image) {
         mSlots.emplace_back();
     }
     Slot& s = mSlots[slot];
-    s.image = image;
-    s.used = true;
     s.opaque = std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
+    s.image = std::move(image);
+    s.used = true;
     return {serial(), slot, s.generation};
 }
 

@@ -21,7 +21,7 @@ public:
     /// The frame being drawn; valid as long as the back end. Null when it could not be made.
     SDL_Surface* frame() const { return mFrame; }
 
-    TextureHandle CreateTexture(const PixelImage& image) override;
+    TextureHandle CreateTexture(PixelImage image) override;
     void DestroyTexture(TextureHandle texture) override;
     void Clear(Color color) override;
     void DrawQuad(TextureHandle texture, const TexturedQuad& quad) override;

@@ -1,5 +1,7 @@
 #include "engine/render/TextMesh.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Affine2D.h"
 #include "engine/render/RenderContext.h"
@@ -58,9 +60,10 @@ void TextMesh::Render(RenderBackend& backend) {
     backend.DestroyTexture(mTexture);
     mTexture = {};
     PixelImage image;
-    if (TextRasterizer::Rasterize(mText, style, image)) mTexture = backend.CreateTexture(image);
+    const bool drawn = TextRasterizer::Rasterize(mText, style, image);
     mImageWidth = image.width;
     mImageHeight = image.height;
+    if (drawn) mTexture = backend.CreateTexture(std::move(image));
     mRenderedText = mText;
     mRenderedStyle = style;
     mRendered = true;

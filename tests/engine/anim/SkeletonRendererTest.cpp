@@ -19,7 +19,7 @@ public:
         TexturedQuad quad;
         Vec2 Centre() const { return quad.origin + (quad.axisX + quad.axisY) * 0.5f; }
     };
-    TextureHandle CreateTexture(const PixelImage&) override { return {serial(), ++mNext, 1}; }
+    TextureHandle CreateTexture(PixelImage) override { return {serial(), ++mNext, 1}; }
     void DestroyTexture(TextureHandle) override {}
     void Clear(Color) override {}
     void DrawQuad(TextureHandle texture, const TexturedQuad& quad) override { quads.push_back({texture, quad}); }

@@ -101,6 +101,7 @@ TEST_F(AudioPlayers, OnTheDeviceSoundsPlayAndStopWithTheirObject) {
     ASSERT_TRUE(AudioDevice::Open()) << "tests run with SDL_AUDIODRIVER=dummy";
     const AudioDevice::Format f = AudioDevice::format();
     ASSERT_GT(f.frequency, 0);
+    EXPECT_EQ(f.channels, 1);  // the clips are mono: stereo chunks would hold every sample twice
 
     SoundPlayer* sound = Sound("hum");
     EXPECT_TRUE(sound->isPlaying());
@@ -163,6 +164,14 @@ TEST_F(AudioPlayers, MutedMusicKeepsRunningSilently) {
     music->Play("blip");
     EXPECT_EQ(music->clip(), "blip");
     EXPECT_TRUE(music->isPlaying());
+    // Only the current theme is kept; the one before is made again when it comes back.
+    const std::size_t blip = ClipBank::Chunk("blip")->alen;
+    EXPECT_EQ(ClipBank::Bytes(), blip);
+    music->Play("hum");
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(ClipBank::Bytes(), ClipBank::Chunk("hum")->alen);
+    music->Play("blip");
+    EXPECT_EQ(ClipBank::Bytes(), blip);
 
     AudioDevice::Close();
     EXPECT_FALSE(music->isPlaying());

@@ -112,4 +112,33 @@ TEST(CanvasTest, TextIsPaintedAtItsAnchor) {
     EXPECT_GT(leftHalf, (red + ink) / 4);  // centred, not starting at the anchor
 }
 
+// A picture painted band by band is the picture painted whole, bit for bit, wherever the shapes,
+// the text and the mirroring cross a band's edge.
+TEST(CanvasTest, BandsPaintTheSamePictureAsTheWhole) {
+    auto paint = [](Canvas& c) {
+        c.Clear({0.2f, 0.3f, 0.4f, 0.5f});
+        c.Draw(Shape::RoundedRect({10, 5, 100, 70}, 12), {.fill = kRed, .outline = kInk, .outlineWidth = 3, .shade = 0.3f, .highlight = 0.3f});
+        c.Glow(Shape::Circle({60, 40}, 20), 8, kGreen);
+        c.Text("Band", {64, 44}, TextStyle{.size = 18});
+        c.FlipHorizontal();
+        c.Fill(Shape::Capsule({0, 80}, {128, 0}, 5), Color{1, 1, 1, 0.6f});
+    };
+    Canvas whole(128, 81);
+    paint(whole);
+    const PixelImage expected = whole.ToImage();
+    for (int band : {1, 7, 40, 80}) {
+        SCOPED_TRACE(band);
+        std::vector<std::uint32_t> pixels;
+        for (int top = 0; top < whole.height(); top += band) {
+            Canvas part(128, 81, top, band);
+            EXPECT_EQ(part.rows(), std::min(band, 81 - top));
+            paint(part);
+            EXPECT_EQ(part.Pixel(5, top - 1).a, 0.0f);  // rows outside the band are not held
+            const PixelImage rows = part.ToImage();
+            pixels.insert(pixels.end(), rows.pixels.begin(), rows.pixels.end());
+        }
+        EXPECT_EQ(pixels, expected.pixels);
+    }
+}
+
 }  // namespace

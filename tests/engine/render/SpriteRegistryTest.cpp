@@ -39,6 +39,25 @@ TEST_F(SpriteRegistryTest, PaintsOnceOnFirstDrawAndKeepsTheTexture) {
     EXPECT_TRUE(Near(PixelAtWorld(1, 0), kRed));
 }
 
+// A picture too large to paint at once is painted in bands of rows and put together in order.
+TEST_F(SpriteRegistryTest, LargePictureIsPaintedInBandsAndComesOutWhole) {
+    int paints = 0;
+    registry.RegisterPainter("mural", {1000, 600}, [&](Canvas& c) {
+        ++paints;
+        c.Fill(Shape::RoundedRect({0, 0, 1000, 600}, 0), Paint::Linear({0, 0}, {0, 600}, {{0, kRed}, {1, kBlue}}));
+    });
+    AddCamera();
+    AddSprite("mural", {0, 0, 0});
+    Frame();
+    EXPECT_GT(paints, 1);
+    const Canvas whole = registry.PaintToCanvas("mural");
+    for (int row : {0, 150, 261, 262, 263, 400, 599}) {
+        SCOPED_TRACE(row);
+        const float wy = (300 - static_cast<float>(row) - 0.5f) / 100;
+        EXPECT_TRUE(Near(PixelAtWorld(0.005f, wy), whole.Pixel(500, row), 0.01f));
+    }
+}
+
 TEST_F(SpriteRegistryTest, GrayFormIsTheDesaturatedPictureUnlessPaintedItself) {
     registry.RegisterPainter("icon", {60, 40}, [](Canvas& c) {
         c.Clear({0.9f, 0.3f, 0.1f, 1});
