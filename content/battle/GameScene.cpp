@@ -25,6 +25,7 @@
 #include "game/battle/GridMap.h"
 #include "game/battle/Tile.h"
 #include "game/battle_ui/UIController.h"
+#include "game/services/AdsController.h"
 #include "game/state/GameStatic.h"
 #include "game/widgets/Dropzone.h"
 
@@ -94,6 +95,7 @@ struct GameSceneParts {
 void BuildGameScene(SceneBuild& build) {
     auto parts = std::make_shared<GameSceneParts>();
     SoundService::AddTo();
+    GameObject::Create("AdsController")->AddComponent<AdsController>();
     parts->land = GameStatic::mLandSelected >= 1 && GameStatic::mLandSelected <= 5 ? GameStatic::mLandSelected : 1;
 
     GameObject* camera = GameObject::Create("Main Camera");

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TouchCamera.h"
+#include "game/services/AdsController.h"
 #include "game/state/SaveGameController.h"
 
 namespace lw::content {
@@ -19,6 +20,7 @@ GameObject* StartMetaScene() {
     // reads it.
     GameObject::Create("SaveGameController")->AddComponent<SaveGameController>();
     SoundService::AddTo();
+    GameObject::Create("AdsController")->AddComponent<AdsController>();
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
     camera->AddComponent<Camera>()->clearBackground = true;

@@ -244,6 +244,12 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) 
     return out;
 }
 
+void Engine::VisitActive(const std::function<void(GameObject&)>& visit) {
+    visitAll([&](GameObject& o) {
+        if (o.activeInHierarchy() && o.IsLive()) visit(o);
+    });
+}
+
 GameObject* Engine::Find(const std::string& name) {
     GameObject* found = nullptr;
     visitAll([&](GameObject& o) {

@@ -1,7 +1,9 @@
 #pragma once
 // The run loop's frame step and the engine services that are not tied to one object.
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace lw {
@@ -54,6 +56,17 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
     /// The active object with that name (first found), or nullptr.
     static GameObject* Find(const std::string& name);
+    /// The first live component of type T on an active object, or nullptr.
+    template <typename T>
+    static T* FindObjectOfType() {
+        T* found = nullptr;
+        VisitActive([&found](auto& o) {
+            if (!found) found = o.template GetComponent<T>();
+        });
+        return found;
+    }
+    /// Runs `visit` on every live object that is active in the hierarchy.
+    static void VisitActive(const std::function<void(GameObject&)>& visit);
 
     /// Engine internals: components that take part in Update / FixedUpdate, and those whose
     /// Start is due.

@@ -17,6 +17,7 @@
 #include "game/data/TextSplit.h"
 #include "game/enemies/Utility.h"
 #include "game/meta/SceneTranstion.h"
+#include "game/services/AdsController.h"
 #include "game/services/RateService.h"
 #include "game/services/SoundController.h"
 #include "game/state/GameStatic.h"
@@ -172,7 +173,8 @@ void DialogGameWin::UnlockNext() {
 
 void DialogGameWin::X2Reward() {
     SoundController::Play(&SoundController::audioClick);
-    Log::Warn(kModule, "no rewarded-video service in this build: the reward cannot be doubled");
+    AdsController::typeDialog = AdsController::kDoubleReward;
+    AdsController::ShowRewardedVideo();
 }
 
 void DialogGameWin::X2RewardSuccess() {

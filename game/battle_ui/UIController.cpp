@@ -24,6 +24,7 @@
 #include "game/data/NumberText.h"
 #include "game/enemies/Utility.h"
 #include "game/meta/SceneTranstion.h"
+#include "game/services/AdsController.h"
 #include "game/services/SoundController.h"
 #include "game/state/GameEventManager.h"
 #include "game/state/GameManager.h"
@@ -64,6 +65,7 @@ void UIController::Start() {
         }
         hint->SetActive(!text.empty());
     }
+    AdsController::RequestRewardedVideo();
 }
 
 std::string UIController::HintText(int land, int stage, const std::string& language) {

@@ -4,7 +4,9 @@
 
 #include "engine/ui/TouchCamera.h"
 #include "engine/render/Camera.h"
+#include "game/services/AdsController.h"
 #include "tests/game/battle_ui/BattleUiFixture.h"
+#include "tests/game/services/FakeVideoAds.h"
 
 namespace lw::test {
 namespace {
@@ -77,9 +79,18 @@ TEST_F(DialogGameWinTest, TheRewardPaysItsBonusAndTheVideoDoublesOnlyTheBase) {
     EXPECT_TRUE(win->_btnAdsX2->activeSelf());
     EXPECT_EQ(saves, 1);
 
-    win->X2Reward();  // no video service: nothing is paid
+    // The x2 button asks the video service for a video of the win dialog's kind; the double
+    // comes when the video has been watched.
+    test::InstalledVideoAds ads;
+    GameObject::Create("AdsController")->AddComponent<AdsController>();
+    Tick();
+    ads.primary->loaded = true;
+    AdsController::typeDialog = AdsController::kGoldGift;
+    win->X2Reward();
+    EXPECT_EQ(AdsController::typeDialog, AdsController::kDoubleReward);
+    EXPECT_EQ(ads.primary->shows, 1);
     EXPECT_EQ(GameStatic::TotalGold(), 108);
-    win->X2RewardSuccess();
+    ads.primary->Watch();
     EXPECT_EQ(GameStatic::TotalGold(), 113);
     EXPECT_EQ(GameStatic::TotalTalent(), 21);
     EXPECT_EQ(Text(win->txtGoldReward), "10");

@@ -9,6 +9,7 @@
 #include "engine/ui/TouchItem.h"
 #include "game/battle_ui/TutController.h"
 #include "tests/game/battle_ui/BattleUiFixture.h"
+#include "tests/game/services/FakeVideoAds.h"
 
 namespace lw::test {
 namespace {
@@ -119,6 +120,12 @@ TEST_F(UIControllerTest, ThePauseButtonDoesNothingDuringTheTutorialsBattleSteps)
         const bool held = (step >= 4 && step <= 9) || step == 22;
         EXPECT_EQ(PauseDialogs().size(), before + (held ? 0 : 1)) << "step " << step;
     }
+}
+
+TEST_F(UIControllerTest, TheHudAsksForARewardedVideoAsItStarts) {
+    test::InstalledVideoAds ads;
+    StartWinnableBattle();
+    EXPECT_EQ(ads.primary->loads, 1);
 }
 
 TEST_F(UIControllerTest, TheSpeedButtonSwitchesBetweenNormalAndOneAndAHalfTimes) {
