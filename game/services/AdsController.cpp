@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/RunService.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/VideoAds.h"
 #include "game/battle_ui/DialogGameWin.h"
@@ -40,15 +40,7 @@ AdsController::~AdsController() {
 
 AdsController* AdsController::Instance() { return sInstance; }
 
-void AdsController::Awake() {
-    if (sInstance && sInstance != this) {
-        Engine::Destroy(gameObject());
-        SetEnabled(false);
-        return;
-    }
-    sInstance = this;
-    SceneManager::DontDestroyOnLoad(gameObject());
-}
+void AdsController::Awake() { ClaimRunService(*this, sInstance); }
 
 void AdsController::Start() {
     if (sInstance != this) return;

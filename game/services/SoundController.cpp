@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/RunService.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/RatePrompt.h"
 #include "engine/pool/PoolManager.h"
@@ -28,13 +29,7 @@ SoundController::~SoundController() {
 SoundController* SoundController::Instance() { return sInstance; }
 
 void SoundController::Awake() {
-    if (sInstance && sInstance != this) {
-        Engine::Destroy(gameObject());
-        SetEnabled(false);
-        return;
-    }
-    sInstance = this;
-    SceneManager::DontDestroyOnLoad(gameObject());
+    if (!ClaimRunService(*this, sInstance)) return;
     if (!audioSource) audioSource = gameObject()->GetComponent<MusicPlayer>();
     if (!audioSource) audioSource = gameObject()->AddComponent<MusicPlayer>();
 }
