@@ -1,12 +1,10 @@
 #include "game/services/SoundController.h"
 
 #include "engine/audio/SoundPlayer.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RunService.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/RatePrompt.h"
 #include "engine/pool/PoolManager.h"
 #include "game/state/GameStatic.h"
