@@ -20,6 +20,9 @@ struct PixelImage {
     std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
     std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
 
+    /// Every pixel has full alpha: drawn untinted, it covers what lies under it.
+    bool IsOpaque() const;
+
     /// Packs a straight-alpha colour (channels clamped to 0..1) into a premultiplied pixel.
     static std::uint32_t Pack(Color c);
     /// The straight-alpha colour of a premultiplied pixel (transparent black for alpha 0).

@@ -53,11 +53,10 @@ TextureHandle SdlRendererBackend::CreateTexture(PixelImage image) {
         Log::Error("render", std::string("cannot create a texture: ") + SDL_GetError());
         return {};
     }
+    const bool opaque = image.IsOpaque();
     // SDL's blend mode wants straight alpha: converted in place, the image is ours.
-    bool opaque = true;
     for (std::uint32_t& p : image.pixels) {
         const std::uint32_t a = p >> 24;
-        opaque = opaque && a == 255;
         if (a == 0 || a == 255) {
             if (a == 0) p = 0;
             continue;
@@ -66,7 +65,6 @@ TextureHandle SdlRendererBackend::CreateTexture(PixelImage image) {
         p = a << 24 | un(16) << 16 | un(8) << 8 | un(0);
     }
     SDL_UpdateTexture(tex, nullptr, image.pixels.data(), image.width * 4);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
 
     std::uint32_t slot;

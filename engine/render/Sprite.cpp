@@ -21,15 +21,17 @@ constexpr int kBandPixels = 1 << 18;
 
 PixelImage Sprite::Paint(bool whiten) const {
     const int w = std::max(1, mDef.width), h = std::max(1, mDef.height);
-    const int band = std::max(1, kBandPixels / w);
-    PixelImage image;
-    for (int top = 0; top < h; top += band) {
-        Canvas canvas(w, h, top, band);
+    auto paintRows = [&](int top, int rows) {
+        Canvas canvas(w, h, top, rows);
         if (mPaint) mPaint(canvas);
         if (whiten) canvas.Whiten();
-        if (top == 0 && canvas.rows() == h) return canvas.ToImage();
-        if (image.pixels.empty()) image = PixelImage(w, h);
-        const PixelImage rows = canvas.ToImage();
+        return canvas.ToImage();
+    };
+    const int band = std::max(1, kBandPixels / w);
+    if (band >= h) return paintRows(0, h);
+    PixelImage image(w, h);
+    for (int top = 0; top < h; top += band) {
+        const PixelImage rows = paintRows(top, band);
         std::copy(rows.pixels.begin(), rows.pixels.end(), image.pixels.begin() + static_cast<std::ptrdiff_t>(top) * w);
     }
     return image;

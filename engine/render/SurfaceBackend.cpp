@@ -94,7 +94,7 @@ TextureHandle SurfaceBackend::CreateTexture(PixelImage image) {
         mSlots.emplace_back();
     }
     Slot& s = mSlots[slot];
-    s.opaque = std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
+    s.opaque = image.IsOpaque();
     s.image = std::move(image);
     s.used = true;
     return {serial(), slot, s.generation};
