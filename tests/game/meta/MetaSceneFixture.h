@@ -33,6 +33,7 @@
 #include "game/meta/LandController.h"
 #include "game/meta/MapController.h"
 #include "game/meta/SceneTranstion.h"
+#include "tests/game/meta/BareTransition.h"
 #include "game/services/GameSettings.h"
 #include "game/services/SocialNetwork.h"
 #include "game/state/GameStatic.h"
@@ -56,13 +57,7 @@ protected:
         Localization::Reset();
         RatePrompt::SetAsker([] { return false; });
         WriteGameDb(mPackaged / "gamedb_00.db", "");
-        Resources::Register("SceneTranstion", [](GameObject& root) {
-            auto* t = root.AddComponent<SceneTranstion>();
-            t->cloud_1 = GameObject::Create("cloud_1", &root);
-            t->cloud_1->SetLocalPosition({-3, 0, 0});
-            t->cloud_2 = GameObject::Create("cloud_2", &root);
-            t->cloud_2->SetLocalPosition({3, 0, 0});
-        });
+        RegisterBareTransition();
         for (const char* name : {"menu", "home", "map", "loading", "game"})
             SceneManager::Register(name, [](SceneBuild&) {});
         Resources::Register(SoundController::Player("audioClick"),

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenModule.h"
+#include "tests/game/meta/BareTransition.h"
 
 namespace lw {
 namespace {
@@ -19,13 +20,7 @@ protected:
     void SetUp() override {
         Engine::Reset();
         if (!Engine::FindModule<TweenModule>()) Engine::AddModule(std::make_shared<TweenModule>());
-        Resources::Register("SceneTranstion", [](GameObject& root) {
-            auto* t = root.AddComponent<SceneTranstion>();
-            t->cloud_1 = GameObject::Create("cloud_1", &root);
-            t->cloud_1->SetLocalPosition({-3, 0, 0});
-            t->cloud_2 = GameObject::Create("cloud_2", &root);
-            t->cloud_2->SetLocalPosition({3, 0, 0});
-        });
+        test::RegisterBareTransition();
         SceneManager::Register("home", [](SceneBuild&) { GameObject::Create("Home"); });
         SceneManager::Register("map", [](SceneBuild&) { GameObject::Create("Map"); });
         SceneManager::LoadScene("home");
