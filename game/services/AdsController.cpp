@@ -43,7 +43,6 @@ AdsController* AdsController::Instance() { return sInstance; }
 void AdsController::Awake() { ClaimRunService(*this, sInstance); }
 
 void AdsController::Start() {
-    if (sInstance != this) return;
     VideoAds::Fallback().Initialize(gameId, false);
     RewardedVideoAd& video = VideoAds::Primary();
     video.Initialize(BuildAppId());
@@ -61,17 +60,12 @@ void AdsController::Start() {
 }
 
 void AdsController::OnDestroy() {
-    Unsubscribe();
-    if (sInstance == this) sInstance = nullptr;
-}
-
-void AdsController::Unsubscribe() {
     RewardedVideoAd& video = VideoAds::Primary();
     video.OnAdLoaded.Unsubscribe(mLoaded);
     video.OnAdFailedToLoad.Unsubscribe(mFailed);
     video.OnAdRewarded.Unsubscribe(mRewarded);
     video.OnAdClosed.Unsubscribe(mClosed);
-    mLoaded = mFailed = mRewarded = mClosed = 0;
+    if (sInstance == this) sInstance = nullptr;
 }
 
 void AdsController::RequestRewardedVideo() { VideoAds::Primary().LoadAd(BuildVideoUnitId()); }

@@ -54,8 +54,6 @@ public:
     static std::string BuildGameId();
 
 private:
-    void Unsubscribe();
-
     EventHandle mLoaded = 0, mFailed = 0, mRewarded = 0, mClosed = 0;
 };
 
