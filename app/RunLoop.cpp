@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "app/BattleEntry.h"
 #include "app/EventLog.h"
 #include "app/FrameStats.h"
@@ -115,7 +116,7 @@ std::string Prepare(const AppOptions& options, Outputs& out) {
 
 // Frames until the run is over; false when a screenshot could not be written.
 bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& render, EventLog& log,
-                ScriptRunner* runner, FrameStats& stats) {
+                ScriptRunner* runner, Autoplay* autoplay, FrameStats& stats) {
     bool ok = true;
     FramePacer pacer;
     const Scene* activeScene = SceneManager::ActiveScene();
@@ -124,6 +125,7 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
     for (;;) {
         ScriptRunner::FrameRequests requests;
         if (runner && sceneStart) requests = runner->BeforeFrame(Time::unscaledTime() - *sceneStart);
+        if (autoplay && sceneStart) autoplay->Frame(*runner, Time::unscaledTime() - *sceneStart, sceneName, requests);
         if (requests.quit) return ok;
         // A headless run draws the frames it takes pictures of, and only those.
         std::shared_ptr<RenderModule> drawing = render;
@@ -156,7 +158,8 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
         if (Input::QuitRequested()) return ok;
         if (options.maxTime && Time::time() >= *options.maxTime) return ok;
         if (runner) {
-            if (runner->Done() && !BattleInProgress(sceneName)) return ok;
+            const bool played = !autoplay || autoplay->Finished(sceneName, Time::unscaledTime() - sceneStart.value_or(0));
+            if (runner->Done() && !BattleInProgress(sceneName) && played) return ok;
         } else if (BattleEntry::Requested(options) && options.headless && !BattleInProgress(sceneName)) {
             return ok;
         }
@@ -192,6 +195,11 @@ int RunGame(const AppOptions& options) {
     {
         EventLog log(out.events);
         std::optional<ScriptRunner> runner;
+        std::optional<Autoplay> autoplay;
+        if (options.autoplay) {
+            autoplay.emplace();
+            if (!out.script) out.script = Script{};
+        }
         if (out.script)
             runner.emplace(std::move(*out.script), [&log](const ScriptCommand& c, const std::string& why) {
                 Log::Warn("script", "line " + std::to_string(c.line) + " " + Script::NameOf(c.kind) + ": " + why);
@@ -199,7 +207,8 @@ int RunGame(const AppOptions& options) {
             });
         FrameStats stats;
         const WallClock::time_point wallStart = WallClock::now();
-        if (!PlayFrames(options, render, log, runner ? &*runner : nullptr, stats)) code = 1;
+        if (!PlayFrames(options, render, log, runner ? &*runner : nullptr, autoplay ? &*autoplay : nullptr, stats))
+            code = 1;
         const double wallTime = std::chrono::duration<double>(WallClock::now() - wallStart).count();
 
         if (!options.screenshot.empty() && !(render && render->SaveScreenshot(options.screenshot))) {

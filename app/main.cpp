@@ -31,6 +31,16 @@ int main(int argc, char** argv) {
     cli.add_option("--script", options.script, "Play the input script FILE (see docs/automation.md)");
     cli.add_option("--frame-stats", options.frameStats, "Write frame-time percentiles and peak memory to FILE");
     cli.add_flag("--software", options.softwareRenderer, "Windowed: draw on the CPU even where a GPU renderer exists");
+    cli.add_flag("--autoplay", options.autoplay, "The autoplayer plays the battle (with --land/--stage or --campaign)");
+    cli.add_flag("--campaign", options.campaign, "With --autoplay: every stage from the first, spending between stages");
+    cli.add_flag("--prove", options.prove, "Prove the campaign: every stage won, none undefended, a curve per land");
+    int jobs = 0;
+    auto* jobsOpt = cli.add_option("--jobs", jobs, "With --prove: battles at once (all cores by default)")
+                        ->check(CLI::Range(1, 256));
+    std::vector<int> proveStages;
+    auto* proveStagesOpt = cli.add_option("--prove-stages", proveStages, "With --prove: only these stages of each land, e.g. 1,10")
+                               ->delimiter(',')
+                               ->check(CLI::Range(1, 10));
 
     try {
         cli.parse(argc, argv);
@@ -46,5 +56,7 @@ int main(int argc, char** argv) {
     if (*landOpt) options.land = land;
     if (*stageOpt) options.stage = stage;
     if (*heroesOpt) options.heroes = heroes;
+    if (*jobsOpt) options.jobs = jobs;
+    if (*proveStagesOpt) options.proveStages = proveStages;
     return lw::RunApp(options);
 }
