@@ -47,15 +47,8 @@ void Autoplay::Frame(ScriptRunner& runner, double clock, const std::string& scen
             mDecidedAt = clock;
             mWon = view.state == GameState::GameWiner;
         }
-        if (mWon && !mFinishTapped && ScreenTargets::Named("btnFinish").point) {
-            ScriptCommand tap;
-            tap.kind = ScriptCommand::Kind::Button;
-            tap.word = "btnFinish";
-            tap.at = clock;
-            tap.line = ++mMoves;
-            runner.Push(std::move(tap), requests);
-            mFinishTapped = true;
-        }
+        // The win dialog pays and saves as it opens: the player has done once it shows.
+        if (mWon && ScreenTargets::Named("btnFinish").point) mDialogShown = true;
         return;
     }
     if (clock < mNextLook) return;
@@ -67,7 +60,7 @@ void Autoplay::Frame(ScriptRunner& runner, double clock, const std::string& scen
 bool Autoplay::Finished(const std::string& sceneName, double clock) const {
     if (!mDecidedAt) return false;
     if (!mWon) return true;
-    return (mFinishTapped && sceneName != "game") || clock - *mDecidedAt > kDialogPatience;
+    return mDialogShown || sceneName != "game" || clock - *mDecidedAt > kDialogPatience;
 }
 
 }  // namespace lw

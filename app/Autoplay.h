@@ -1,9 +1,8 @@
 #pragma once
 // The autoplayer at the controls of a run: each frame it lets the player look at the battle and,
 // when the pointer is free, hands its move to the script runner as the script command a person
-// would have written (so it goes through the same pointer path as any script). After the battle
-// it taps the win dialog's "btnFinish" like a player, so the win is paid, saved and left for the
-// map.
+// would have written (so it goes through the same pointer path as any script). A won battle is
+// over for it once the win dialog shows (the dialog pays the win and saves as it opens).
 
 #include <optional>
 #include <string>
@@ -29,7 +28,7 @@ private:
     int mMoves = 0;
     std::optional<double> mDecidedAt;
     bool mWon = false;
-    bool mFinishTapped = false;
+    bool mDialogShown = false;
 };
 
 }  // namespace lw
