@@ -47,6 +47,10 @@ def round5(x):
     return int(5 * math.floor(x / 5 + 0.5))
 
 
+# Enemies in round r of stages 1-1 and 1-2 at least: this + r.
+FIRST_STAGES_MIN_COUNT = 3
+
+
 def half_up(x):
     return int(math.floor(x + 0.5))
 
@@ -230,6 +234,9 @@ def build_stage(land, stage):
     rows = []
     for r in range(rounds):
         count = half_up((1.4 + 0.45 * r + 0.15 * (stage - 1)) * lane_factor * LAND_DENSITY[land - 1])
+        if land == 1 and stage <= 2:
+            # Enough of them that the Goddess alone falls: the one lane must be defended.
+            count = max(count, FIRST_STAGES_MIN_COUNT + r)
         if r in bosses:
             count = half_up(count * 0.6)
         weights = [KIND_WEIGHT[enemy_role(k)] * (1 + 0.1 * stage if enemy_role(k) == "brute" else 1) for k in pool]

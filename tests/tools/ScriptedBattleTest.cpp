@@ -192,13 +192,15 @@ TEST(ScriptedRunTest, TheWholeGameRunsFromTheMenuIntoABattleByItsButtons) {
 }
 
 // The whole loop a new player goes through: from the title into stage 1-1 with Ashe picked in the
-// hero selection, a win, and back to the map, where stage 1-2 is then open.
+// hero selection (two of her and a tower hold its lane), a win, and back to the map, where stage
+// 1-2 is then open.
 TEST(ScriptedRunTest, AFirstStageWonFromTheMenuOpensTheSecondOnTheMap) {
     GameRun run;
     const fs::path script = run.dir / "loop.txt";
     std::ofstream(script) << "at 2 button btnPlay\nat 5 button btnLand1\nat 9 button btnStage1\n"
                              "at 10 button BtnSwitch\nat 10.5 button Box_0\nat 11 button BtnPlay\n"
-                             "at 17.5 place 1 2 2\nat 19 place 0 1 0\nat 75 button btnFinish\nat 82 quit\n";
+                             "at 17.5 place 1 2 2\nat 19 place 0 1 0\nat 30 place 1 2 1\nat 86 button btnFinish\n"
+                             "at 93 quit\n";
     ASSERT_EQ(run.Play("--seed 1 --script " + script.string()), 0) << run.errors();
     const std::string log = run.log();
     EXPECT_EQ(Scenes(log), (std::vector<std::string>{"menu", "home", "map", "loading", "game", "map"}));
