@@ -111,8 +111,10 @@ std::optional<AutoMove> AutoPlayer::Defence(const BattleView& view,
     float bestScore = 0;
     for (int row = 0; row < BattleView::kRows; ++row) {
         const Lane& lane = lanes[static_cast<std::size_t>(row)];
-        const int missing = Wanted(mSeen[static_cast<std::size_t>(row)]) - lane.heroes;
-        const bool pressed = lane.enemies > 0 && lane.nearest < 6 && lane.heroes < kMaxHeroesPerLane;
+        // Levels count as heroes: a lane that has its first defenders grows by upgrades.
+        const int strength = lane.heroes >= 2 ? (lane.heroes + lane.levels) / 2 : lane.heroes;
+        const int missing = Wanted(mSeen[static_cast<std::size_t>(row)]) - strength;
+        const bool pressed = lane.enemies > 0 && lane.nearest < 6 && lane.heroes < 2;
         if (missing <= 0 && !pressed) continue;
         // The lane with the fewest defenders for its enemies first, the nearest enemy breaking ties.
         const float score = static_cast<float>(std::max(missing, 0) + (pressed ? 1 : 0)) * 100 - lane.nearest;
@@ -187,13 +189,16 @@ std::optional<AutoMove> AutoPlayer::Upgrade(const BattleView& view,
     return std::nullopt;
 }
 
-// Spare power goes into more heroes on the lanes enemies walk in, the busiest first.
+// Spare power goes into more heroes on the lanes enemies walk in whose heroes are all at the
+// top level, the busiest first.
 std::optional<AutoMove> AutoPlayer::Reserve(const BattleView& view,
                                             const std::array<Lane, BattleView::kRows>& lanes) const {
     int best = -1;
     for (int row = 0; row < BattleView::kRows; ++row) {
-        if (mSeen[static_cast<std::size_t>(row)] == 0 || lanes[static_cast<std::size_t>(row)].heroes >= kMaxHeroesPerLane)
-            continue;
+        const Lane& lane = lanes[static_cast<std::size_t>(row)];
+        if (mSeen[static_cast<std::size_t>(row)] == 0 || lane.heroes >= kMaxHeroesPerLane) continue;
+        // Power is saved for the upgrades of a lane that has its first two defenders.
+        if (lane.heroes >= 2 && lane.levels < 4 * lane.heroes) continue;
         if (best < 0 || mSeen[static_cast<std::size_t>(row)] - 4 * lanes[static_cast<std::size_t>(row)].heroes >
                             mSeen[static_cast<std::size_t>(best)] - 4 * lanes[static_cast<std::size_t>(best)].heroes)
             best = row;

@@ -7,11 +7,12 @@
 // Its policies, in the order it asks them each time it has a free hand:
 //   ultimate   - a full bar is fired once several enemies are on the field or one is close;
 //   emergency  - an enemy near the Goddess, or a boss on the field, gets a map skill on its tile;
-//   defence    - the lane whose enemies come closest and whose defenders are fewest gets a hero:
-//                archers from the left, a knight in front once an archer stands;
+//   defence    - the lane whose enemies come closest and whose defenders are fewest for what it
+//                has seen (past two heroes a level counts as half a hero) gets a hero: archers
+//                from the left, a knight in front once an archer stands;
 //   economy    - energy towers on the first column, one more for every two heroes;
 //   upgrade    - the weakest defender of the busiest lane, then the towers;
-//   reserve    - more heroes on the lanes enemies walk in, up to five a lane;
+//   reserve    - more heroes, up to five a lane, on lanes whose heroes are all at the top level;
 //   timer      - the next-round timer is tapped when no enemy is on the field.
 // Every move it makes is paid for by the power the counter shows, and only goes to free tiles.
 
