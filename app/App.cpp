@@ -1,11 +1,13 @@
 #include "app/AppOptions.h"
 #include "app/Campaign.h"
 #include "app/Demo.h"
+#include "app/Progress.h"
 #include "app/Prover.h"
 #include "app/RunLoop.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Localization.h"
+#include "game/state/GameStatic.h"
 
 namespace lw {
 
@@ -16,6 +18,13 @@ int RunApp(const AppOptions& options) {
     if (options.demo) return RunDemo(options);
     if (options.prove) return RunProver(options);
     if (options.campaign) return RunCampaign(options);
+    if (options.veteran && options.land && options.stage) {
+        // Written as the game saves it, so the battle loads it as its own.
+        Progress::Load(AppPaths::DataFolder());
+        Progress::PlayerBefore(*options.land, *options.stage);
+        Progress::Save();
+        GameStatic::ResetToInitial();
+    }
     return RunGame(options);
 }
 

@@ -27,6 +27,7 @@ struct AppOptions {
     std::string frameStats;                  // frame-time percentiles and peak memory written here
     bool autoplay = false;                   // the autoplayer plays the battle
     bool campaign = false;                   // the autoplayer plays every stage in order, spending between
+    bool veteran = false;                    // --land/--stage with the progress of a player who won every stage before
     bool prove = false;                      // the campaign proof: every stage, three passes, in parallel
     std::optional<int> jobs;                 // processes the proof runs at once; all cores when absent
     std::optional<std::vector<int>> proveStages;  // stages of each land the proof plays; all when absent

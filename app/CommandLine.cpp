@@ -97,6 +97,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppOption
                  "Windowed: draw on the CPU even where a GPU renderer exists");
     cli.add_flag("--autoplay", options.autoplay, "The autoplayer plays the battle (with --land/--stage or --campaign)");
     cli.add_flag("--campaign", options.campaign, "The autoplayer plays every stage from the first, spending between");
+    cli.add_flag("--veteran", options.veteran,
+                 "With --land/--stage: first save the progress of a player who won every stage before once");
     cli.add_flag("--prove", options.prove, "Prove the campaign: every stage won, none undefended, a curve per land");
     AddWhole(cli, "--jobs", options.jobs, "With --prove: battles at once (all cores by default)", 1, 256);
     AddWholeList(cli, "--prove-stages", options.proveStages, "With --prove: only these stages of each land, e.g. 1,10",

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The busiest stage of land 5 (5-9, the most enemies) played by an input script that places and
-# upgrades heroes, start to end, with the release build:
+# The busiest stage of land 5 (5-9, the most enemies) played by the autoplayer to its end (a win),
+# with the progress of a player who won every stage before it once (--veteran), release build:
 #   headless on one core: game seconds per wall second and peak memory;
 #   in a window (under Xvfb when there is no display), with the software renderers and with the
 #   default one: frame-time percentiles and peak memory.
@@ -8,11 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exe=${1:-build/release/app/lanewatch}
-script=bench/scripts/land5_stage9.txt
-heroes=11,10,9,6,3,1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-battle=(--land 5 --stage 9 --heroes "$heroes" --seed 1 --script "$script")
+battle=(--land 5 --stage 9 --veteran --autoplay --seed 1)
 
 peak_mb() { awk '/Maximum resident set size/ { printf "%.1f", $6 / 1024 }' "$1"; }
 
