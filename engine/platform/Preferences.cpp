@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AppPaths.h"
+#include "engine/platform/SetAside.h"
 
 namespace lw {
 namespace {
@@ -24,35 +25,6 @@ bool IsDamage(int rc) {
 
 void AppendLittle32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-/// Renames `file` (and SQLite's side files of it, when asked) to the first free "<file>.corrupt",
-/// "<file>.corrupt2", ... so that nothing already set aside is overwritten. Returns the new name, or
-/// empty with `why` filled.
-std::filesystem::path MoveAside(const std::filesystem::path& file, bool withSideFiles, std::string& why) {
-    std::error_code ec;
-    std::filesystem::path target;
-    for (int n = 1;; ++n) {
-        target = file;
-        target += n == 1 ? ".corrupt" : ".corrupt" + std::to_string(n);
-        if (!std::filesystem::exists(target, ec)) break;
-    }
-    std::filesystem::rename(file, target, ec);
-    if (ec) {
-        why = ec.message();
-        return {};
-    }
-    if (withSideFiles) {
-        // A write-ahead log left beside the name would be replayed into the fresh store.
-        for (const char* suffix : {"-wal", "-shm"}) {
-            std::filesystem::path side = file;
-            side += suffix;
-            std::filesystem::path sideTarget = target;
-            sideTarget += suffix;
-            if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, sideTarget, ec);
-        }
-    }
-    return target;
 }
 
 SipHash::Key RandomKey() {
@@ -100,7 +72,7 @@ void Preferences::LoadKey() {
             return;
         }
         std::string why;
-        const auto aside = MoveAside(mKeyPath, false, why);
+        const auto aside = SetAside(mKeyPath, ".corrupt", false, why);
         Log::Error(kModule, "key file " + mKeyPath.string() + " is damaged (" + std::to_string(got) + " bytes); " +
                                 (aside.empty() ? "cannot move it aside: " + why : "moved aside to " + aside.string()) +
                                 "; values saved under it will fail their check");
@@ -130,7 +102,7 @@ void Preferences::OpenStore() {
     OpenResult result = TryOpen(why);
     if (result == OpenResult::Damaged) {
         std::string moveError;
-        const auto aside = MoveAside(mPath, true, moveError);
+        const auto aside = SetAside(mPath, ".corrupt", true, moveError);
         if (aside.empty()) {
             Log::Error(kModule, "store " + mPath.string() + " is damaged (" + why + ") and cannot be moved aside (" +
                                     moveError + "); values are kept in memory only this run");
