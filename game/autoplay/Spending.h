@@ -1,7 +1,9 @@
 #pragma once
 // Where the autoplayer's gold and talent go between stages, behind one small interface: buying a
 // hero in the gallery, the next talent of a hero in the skill dialog, a map-skill charge in the
-// shop. StoreRules does it by the rules of those screens on the saved progress of GameStatic.
+// shop. StoreRules does it by the rules of those screens on the saved progress of GameStatic: the
+// skill dialog's own next-slot and bonus rules (DialogSkills); the gallery's price check and the
+// shop's 100 gold a charge as those screens sell.
 
 #include <optional>
 #include <vector>

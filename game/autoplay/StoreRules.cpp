@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "game/data/NumberText.h"
+#include "game/meta/DialogSkills.h"
 #include "game/state/GameStatic.h"
 
 namespace lw {
@@ -31,12 +32,9 @@ bool StoreRules::BuyHero(int hero) {
 
 std::optional<int> StoreRules::NextSlot(int hero) {
     if (!IsHero(hero)) return std::nullopt;
-    const auto& bought = GameStatic::mSkillUnlock[static_cast<std::size_t>(hero)];
-    int last = -1;
-    for (int slot = 0; slot < static_cast<int>(bought.size()); ++slot)
-        if (bought[static_cast<std::size_t>(slot)]) last = slot;
-    if (last + 1 >= static_cast<int>(bought.size())) return std::nullopt;
-    return last + 1;
+    // The skill dialog's buy button sells nothing once the last slot is bought.
+    if (DialogSkills::LastBoughtSlot(hero) == DialogSkills::kLastSlot) return std::nullopt;
+    return DialogSkills::NextSlotOf(hero);
 }
 
 std::optional<int> StoreRules::NextTalentCost(int hero) const {
@@ -50,12 +48,11 @@ bool StoreRules::BuyNextTalent(int hero) {
     const std::optional<int> cost = NextTalentCost(hero);
     if (!slot || !cost || GameStatic::TotalTalent() < *cost) return false;
     const talentDetail& talent = mTalents[static_cast<std::size_t>(*slot)];
-    const int column = NumberText::ToInt(talent.type).value_or(0) - 101;
     const std::optional<int> value = NumberText::ToInt(talent.values);
-    if (column < 0 || column >= 10 || !value) return false;
+    if (!value) return false;
     GameStatic::SetTotalTalent(GameStatic::TotalTalent() - *cost);
     GameStatic::mSkillUnlock[static_cast<std::size_t>(hero)][static_cast<std::size_t>(*slot)] = 1;
-    GameStatic::mSkillDetail[static_cast<std::size_t>(hero)][static_cast<std::size_t>(column)] += *value;
+    DialogSkills::AddTalentBonus(hero, talent.type, *value);
     return true;
 }
 

@@ -156,17 +156,21 @@ void DialogSkills::SelectNext() {
     SetSnapTarget();
 }
 
-int DialogSkills::GetIndexLastUnlock() const {
-    const auto& bought = GameStatic::mSkillUnlock[static_cast<std::size_t>(std::clamp(mIndexHero, 0, 11))];
+int DialogSkills::LastBoughtSlot(int hero) {
+    const auto& bought = GameStatic::mSkillUnlock[static_cast<std::size_t>(std::clamp(hero, 0, 11))];
     for (int i = kLastSlot; i >= 0; --i)
         if (bought[static_cast<std::size_t>(i)] != 0) return i;
     return -1;
 }
 
-int DialogSkills::NextSlot() const {
-    const int last = GetIndexLastUnlock();
+int DialogSkills::NextSlotOf(int hero) {
+    const int last = LastBoughtSlot(hero);
     return last < kLastSlot ? last + 1 : kLastSlot;
 }
+
+int DialogSkills::GetIndexLastUnlock() const { return LastBoughtSlot(mIndexHero); }
+
+int DialogSkills::NextSlot() const { return NextSlotOf(mIndexHero); }
 
 std::string DialogSkills::IdOfIcon(int slot) const {
     if (slot < 0 || slot >= static_cast<int>(icons.size()) || !icons[static_cast<std::size_t>(slot)]) return {};
@@ -289,11 +293,13 @@ void DialogSkills::OnClickBuy() {
     if (GameStatic::tutIndex == 16) TutController::SetTutorialEnd();
 }
 
-void DialogSkills::IncreaseSkillDetail(const std::string& type, int value) {
+void DialogSkills::AddTalentBonus(int hero, const std::string& type, int value) {
     const auto kind = NumberText::ToInt(type);
-    if (!kind || *kind < 101 || *kind > 110) return;
-    GameStatic::mSkillDetail[static_cast<std::size_t>(mIndexHero)][static_cast<std::size_t>(*kind - 101)] += value;
+    if (!kind || *kind < 101 || *kind > 110 || hero < 0 || hero > 11) return;
+    GameStatic::mSkillDetail[static_cast<std::size_t>(hero)][static_cast<std::size_t>(*kind - 101)] += value;
 }
+
+void DialogSkills::IncreaseSkillDetail(const std::string& type, int value) { AddTalentBonus(mIndexHero, type, value); }
 
 void DialogSkills::BlinkCost() {
     if (twn) twn->Kill();

@@ -109,6 +109,15 @@ public:
     /// The page (0..3) that shows talent slot `slot`.
     static int PageOfSlot(int slot);
 
+    // The rules of a purchase, for hero index `hero`, shared with whatever else spends talent
+    // the dialog's way (the autoplayer between stages).
+    /// The highest bought slot, -1 when none is bought.
+    static int LastBoughtSlot(int hero);
+    /// The slot the buy button sells: one after the last bought, 59 once all are bought.
+    static int NextSlotOf(int hero);
+    /// Adds `value` to the hero's bonus column of talent type "101".."110" (other types: nothing).
+    static void AddTalentBonus(int hero, const std::string& type, int value);
+
     /// Messages "DisableScroll" / "EnableScroll" of the tutorial: both lists stop following the
     /// finger and their windows stop taking touches, or start again.
     void DisableScroll();
