@@ -25,6 +25,8 @@ struct AppOptions {
     std::string events;                      // JSON-lines event log: a file, or "-" for stdout
     std::string script;                      // scripted input, one "at SECONDS COMMAND ..." a line
     std::string frameStats;                  // frame-time percentiles and peak memory written here
+    int windowWidth = 1280;                  // the window's (or headless picture's) pixels
+    int windowHeight = 720;
 };
 
 /// Runs the game (or the demo) and returns the process exit code.

@@ -30,6 +30,17 @@ int main(int argc, char** argv) {
     cli.add_option("--events", options.events, "Write what happens as JSON lines to FILE, or - for stdout");
     cli.add_option("--script", options.script, "Play the input script FILE (see docs/automation.md)");
     cli.add_option("--frame-stats", options.frameStats, "Write frame-time percentiles and peak memory to FILE");
+    std::string window;
+    auto* windowOpt =
+        cli.add_option("--window", window, "Window size WxH in pixels, e.g. 2400x1080 (headless: the screenshots' size)")
+            ->check([](const std::string& v) {
+                int w = 0, h = 0;
+                char x = 0, rest = 0;
+                return std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') && w >= 320 &&
+                               h >= 240 && w <= 8192 && h <= 8192
+                           ? std::string()
+                           : std::string("--window takes WxH, 320x240 to 8192x8192");
+            });
     cli.add_flag("--software", options.softwareRenderer, "Windowed: draw on the CPU even where a GPU renderer exists");
 
     try {
@@ -46,5 +57,9 @@ int main(int argc, char** argv) {
     if (*landOpt) options.land = land;
     if (*stageOpt) options.stage = stage;
     if (*heroesOpt) options.heroes = heroes;
+    if (*windowOpt) {
+        char x = 0;
+        std::sscanf(window.c_str(), "%d%c%d", &options.windowWidth, &x, &options.windowHeight);
+    }
     return lw::RunApp(options);
 }
