@@ -100,7 +100,7 @@ void RegisterBackground(int index) {
         // up with the screen's. A screen taller or wider than the picture gets it larger, the left
         // edge the pan follows staying where it was.
         const float cover = BackgroundCover::FactorFor({16, 7.2f});
-        root.SetLocalScale({cover, cover, 1});
+        if (cover != 1) root.SetLocalScale({cover, cover, 1});
         AddSprite(root, key, {16, 7.2f}, "BG");
         GameObject* strip = GameObject::Create("fg", &root);
         strip->SetLocalPosition({0, -3.15f, 0});

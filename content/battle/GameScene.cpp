@@ -38,10 +38,11 @@ constexpr int kLayerUI = 5, kLayerTile = 10;
 
 // An anchor at an edge or corner of the 12.8 x 7.2 design box (`side` -1, 0 or 1 on each axis),
 // moved out to the screen's edges and in by its safe area.
-GameObject* Anchor(const char* name, GameObject* camera, Vec2 side) {
-    GameObject* anchor = GameObject::Create(name, camera);
+GameObject* Anchor(const char* name, Camera& camera, Vec2 side) {
+    GameObject* anchor = GameObject::Create(name, camera.gameObject());
     anchor->layer = kLayerUI;
-    anchor->SetLocalPosition({side.x * 6.4f, side.y * 3.6f, 0});
+    const float halfW = Screen::kDesignWidth / 2 * camera.UnitsPerPixel(), halfH = camera.orthographicSize;
+    anchor->SetLocalPosition({side.x * halfW, side.y * halfH, 0});
     return Anchored(anchor, side);
 }
 
@@ -110,20 +111,20 @@ void BuildGameScene(SceneBuild& build) {
     camera->AddComponent<TouchCamera>()->eventMask = LayerMask::AllLayers & ~LayerMask::GetMask({"Bullet"});
 
     auto* intro = camera->AddComponent<CameraController>();
-    intro->Anchor_UpperRight = Anchor("Anchor_UpperRight", camera, ScreenAnchor::kUpperRight);
-    intro->Anchor_UpperLeft = Anchor("Anchor_UpperLeft", camera, ScreenAnchor::kUpperLeft);
-    intro->Anchor_UpperCenter = Anchor("Anchor_UpperCenter", camera, ScreenAnchor::kUpperCenter);
-    intro->Anchor_LowerRight = Anchor("Anchor_LowerRight", camera, ScreenAnchor::kLowerRight);
-    intro->Anchor_LowerLeft = Anchor("Anchor_LowerLeft", camera, ScreenAnchor::kLowerLeft);
-    intro->Anchor_LowerCenter = Anchor("Anchor_LowerCenter", camera, ScreenAnchor::kLowerCenter);
+    intro->Anchor_UpperRight = Anchor("Anchor_UpperRight", *cam, ScreenAnchor::kUpperRight);
+    intro->Anchor_UpperLeft = Anchor("Anchor_UpperLeft", *cam, ScreenAnchor::kUpperLeft);
+    intro->Anchor_UpperCenter = Anchor("Anchor_UpperCenter", *cam, ScreenAnchor::kUpperCenter);
+    intro->Anchor_LowerRight = Anchor("Anchor_LowerRight", *cam, ScreenAnchor::kLowerRight);
+    intro->Anchor_LowerLeft = Anchor("Anchor_LowerLeft", *cam, ScreenAnchor::kLowerLeft);
+    intro->Anchor_LowerCenter = Anchor("Anchor_LowerCenter", *cam, ScreenAnchor::kLowerCenter);
     // The pan lines the picture's left edge up with this one: the screen's edge itself, safe area
     // or not, so no strip beside the picture shows.
     intro->Anchor_MiddleLeft = GameObject::Create("Anchor_MiddleLeft", camera);
     intro->Anchor_MiddleLeft->layer = kLayerUI;
     intro->Anchor_MiddleLeft->SetLocalPosition({-Screen::Width() / 2 * cam->UnitsPerPixel(), 0, 0});
     parts->intro = intro;
-    parts->middleCenter = Anchor("Anchor_MiddleCenter", camera, {0, 0});
-    parts->middleRight = Anchor("Anchor_MiddleRight", camera, {1, 0});
+    parts->middleCenter = Anchor("Anchor_MiddleCenter", *cam, {0, 0});
+    parts->middleRight = Anchor("Anchor_MiddleRight", *cam, {1, 0});
 
     build.Then([parts] {
         parts->grid = BuildGrid(parts->land);

@@ -33,7 +33,10 @@ void ScreenAnchor::Update() {
 void ScreenAnchor::Place() {
     mPlacedFor = Screen::Version();
     const Vec2 offset = OffsetFor(side);
-    gameObject()->SetLocalPosition({mDesign.x + offset.x, mDesign.y + offset.y, mDesign.z});
+    const Vec3 at{mDesign.x + offset.x, mDesign.y + offset.y, mDesign.z};
+    // Untouched on the design's own shape: a moved transform is synced into the physics world
+    // again, and the battle must play the same as it always did there.
+    if (!(gameObject()->localPosition() == at)) gameObject()->SetLocalPosition(at);
 }
 
 GameObject* Anchored(GameObject* obj, Vec2 side) {

@@ -32,13 +32,14 @@ void MeshRenderer::Draw(RenderContext& context) {
             const Vec3 v = mesh.vertices[static_cast<std::size_t>(i)];
             return Vec2{(v.x + 0.5f) * n, (0.5f - v.z) * n};
         };
-        // One shape of all the triangles, so the edges they share leave no seam.
+        // One shape of all the triangles, each grown by a texel so the edges they share are deep
+        // inside the whole and leave no seam.
         std::optional<Shape> shape;
         const int count = static_cast<int>(mesh.vertices.size());
         for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
             const int a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
             if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
-            Shape triangle = Shape::Polygon({texel(a), texel(b), texel(c)});
+            Shape triangle = Shape::Polygon({texel(a), texel(b), texel(c)}).Grown(1);
             shape = shape ? Shape::Union(*shape, triangle) : triangle;
         }
         if (shape) {
