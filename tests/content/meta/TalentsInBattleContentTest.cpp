@@ -4,7 +4,6 @@
 // haste talent of 5 % is bought twice.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -44,10 +43,7 @@ protected:
             Engine::AddModule(m);
             modules.push_back(std::move(m));
         }
-        std::string pattern = (std::filesystem::temp_directory_path() / "lw-talents-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dataFolder = pattern;
-        AppPaths::SetDataFolder(dataFolder);
+        dataFolder = UseNewDataFolder("talents");
         GameSettings::Reset();
         GameStatic::ResetToInitial();
         GameStatic::tutIndex = 100;
