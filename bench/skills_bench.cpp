@@ -93,6 +93,39 @@ void BM_OpenSkillDialog(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSkillDialog)->Unit(benchmark::kMillisecond);
 
+// What the opening itself costs, without drawing it.
+void BM_OpenSkillDialogWork(benchmark::State& state) {
+    lw::GameObject* dialog = HomeDialog();
+    if (!dialog) {
+        state.SkipWithError("no skill dialog on the home screen");
+        return;
+    }
+    OpenAndClose(dialog);
+    for (auto _ : state) {
+        dialog->SetActive(true);
+        state.PauseTiming();
+        dialog->SetActive(false);
+        lw::Engine::Tick(kFrame);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenSkillDialogWork)->Unit(benchmark::kMillisecond);
+
+// A frame of the open dialog, for comparison: the drawing every frame of it costs.
+void BM_OpenDialogFrame(benchmark::State& state) {
+    lw::GameObject* dialog = HomeDialog();
+    if (!dialog) {
+        state.SkipWithError("no skill dialog on the home screen");
+        return;
+    }
+    dialog->SetActive(true);
+    lw::Engine::Tick(kFrame);
+    for (auto _ : state) lw::Engine::Tick(kFrame);
+    dialog->SetActive(false);
+    lw::Engine::Tick(kFrame);
+}
+BENCHMARK(BM_OpenDialogFrame)->Unit(benchmark::kMillisecond);
+
 // Resident memory after 100 more openings and closings, against after the first 100.
 void BM_HundredOpenings(benchmark::State& state) {
     lw::GameObject* dialog = HomeDialog();
