@@ -25,6 +25,7 @@ struct AppOptions {
     std::string events;                      // JSON-lines event log: a file, or "-" for stdout
     std::string script;                      // scripted input, one "at SECONDS COMMAND ..." a line
     std::string frameStats;                  // frame-time percentiles and peak memory written here
+    std::optional<std::string> videos;       // "none", "fail" or "house": overrides the setting
 };
 
 /// Runs the game (or the demo) and returns the process exit code.

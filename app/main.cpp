@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
     cli.add_option("--events", options.events, "Write what happens as JSON lines to FILE, or - for stdout");
     cli.add_option("--script", options.script, "Play the input script FILE (see docs/automation.md)");
     cli.add_option("--frame-stats", options.frameStats, "Write frame-time percentiles and peak memory to FILE");
+    std::string videos;
+    auto* videosOpt = cli.add_option("--videos", videos, "Rewarded videos of this run: none, fail or house")
+                          ->check(CLI::IsMember({"none", "fail", "house"}));
     cli.add_flag("--software", options.softwareRenderer, "Windowed: draw on the CPU even where a GPU renderer exists");
 
     try {
@@ -46,5 +49,6 @@ int main(int argc, char** argv) {
     if (*landOpt) options.land = land;
     if (*stageOpt) options.stage = stage;
     if (*heroesOpt) options.heroes = heroes;
+    if (*videosOpt) options.videos = videos;
     return lw::RunApp(options);
 }
