@@ -42,10 +42,15 @@ GameObject* AddAvatar(GameObject& content, GameObject& dialog, DialogHero& hero,
     const float x = DialogHero::kFirstAvatar.x + kColumnPitch * static_cast<float>(i % kColumns);
     const float y = DialogHero::kFirstAvatar.y - kRowPitch * static_cast<float>(i / kColumns);
     const std::string gallery = GameStatic::mHeroesId[static_cast<std::size_t>(i)].substr(0, 3) + "4";
-    GameObject* avatar = UiButton::Add(content, "Avatar_" + std::to_string(i),
-                                       {std::string(kPortraits[i]) + "_gray", kAvatar, {x, y, -0.05f}, "UI_1", 3},
-                                       &dialog, "OnClickHeroOnTable");
-    avatar->GetComponent<TouchItem>()->index = i;
+    // No pressed look: the frame and the buy button go where the avatar stands.
+    GameObject* avatar = UiButton::Picture(content, "Avatar_" + std::to_string(i),
+                                           {std::string(kPortraits[i]) + "_gray", kAvatar, {x, y, -0.05f}, "UI_1", 3})
+                             ->gameObject();
+    avatar->AddComponent<BoxCollider2D>(kAvatar);
+    auto* item = avatar->AddComponent<TouchItem>();
+    item->messageTarget = &dialog;
+    item->clickMessage = "OnClickHeroOnTable";
+    item->index = i;
     avatar->AddComponent<Id>()->_Id = gallery;
     // First child: the owned mark.
     UiButton::Picture(*avatar, "Owned", {"checkin", {0.42f, 0.42f}, {0.46f, 0.46f, -0.05f}, "UI_1", 6});
@@ -122,7 +127,7 @@ void BuildShowcase(GameObject& root, DialogHero& hero) {
             UiButton::Picture(root, std::string("Row_") + s.term, {"panel_row", {2.95f, 0.52f}, {4.4f, y, -0.05f}, "UI_1", 1})
                 ->gameObject();
         DialogLabel(*row, "Name", {-1.35f, 0.01f, -0.02f}, 22, s.term, 2, TextAnchor::MiddleLeft);
-        hero.*(s.text) = UiButton::Label(*row, "Value", "", {1.35f, 0.01f, -0.02f}, 24, 2, TextAnchor::MiddleRight, "UI_1");
+        hero.*(s.text) = UiButton::Label(*row, "Value", "0", {1.35f, 0.01f, -0.02f}, 24, 2, TextAnchor::MiddleRight, "UI_1");
         y -= 0.62f;
     }
     Ref<SpriteRenderer> DialogHero::*const icons[] = {&DialogHero::Icon1_Skill, &DialogHero::Icon2_Skill,

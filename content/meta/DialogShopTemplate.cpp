@@ -6,6 +6,7 @@
 #include "content/ui/UiButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/Localization.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/TouchItem.h"
@@ -20,7 +21,7 @@ constexpr float kCardPitch = 3.2f, kCardY = -1.0f;
 void BuildTip(GameObject& root, DialogShop& shop) {
     GameObject* tip = UiButton::Picture(root, "Tip", {"panel_tip", {9.2f, 1.7f}, {0, 1.75f, 0}, "UI_1", 0})->gameObject();
     shop.uiIconTips = UiButton::Picture(*tip, "Icon", {"shop_skillicon1", {1.25f, 1.25f}, {-3.85f, 0, -0.02f}, "UI_1", 2});
-    TextMesh* text = UiButton::Label(*tip, "Text", "", {-3.0f, 0, -0.02f}, 24, 2, TextAnchor::MiddleLeft, "UI_1");
+    TextMesh* text = UiButton::Label(*tip, "Text", Localization::Get("shop_skill_1dt"), {-3.0f, 0, -0.02f}, 24, 2, TextAnchor::MiddleLeft, "UI_1");
     text->wrapWidth = 690;
     // Dark on the light bubble.
     text->SetColor({0.16f, 0.13f, 0.2f, 1});
@@ -44,7 +45,7 @@ void BuildSkillCard(GameObject& root, DialogShop& shop, int kind) {
                                     &root, "OnClickBuySkill");
     buy->GetComponent<TouchItem>()->index = kind;
     UiButton::Picture(*buy, "Coin", {"icon_gold", {0.5f, 0.5f}, {-0.45f, 0.03f, -0.02f}, "UI_1", 3});
-    TextMesh* price = UiButton::Label(*buy, "Price", "", {0.25f, 0.03f, -0.02f}, 32, 3, TextAnchor::MiddleCenter, "UI_1");
+    TextMesh* price = UiButton::Label(*buy, "Price", std::to_string(DialogShop::kPrice), {0.25f, 0.03f, -0.02f}, 32, 3, TextAnchor::MiddleCenter, "UI_1");
     price->SetColor({1, 1, 0, 1});
     shop.textCostSkill[static_cast<std::size_t>(kind - 1)] = price;
 }

@@ -7,6 +7,7 @@
 #include "content/ui/UiButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/Localization.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -46,7 +47,7 @@ void AddGiftBox(GameObject& camera, Vec3 at) {
 
 TextMesh* DialogLabel(GameObject& parent, const std::string& name, Vec3 local, int fontSize, const std::string& term,
                       int sortingOrder, TextAnchor anchor) {
-    TextMesh* label = UiButton::Label(parent, name, "", local, fontSize, sortingOrder, anchor, "UI_1");
+    TextMesh* label = UiButton::Label(parent, name, Localization::Get(term), local, fontSize, sortingOrder, anchor, "UI_1");
     label->gameObject()->AddComponent<LocalizedText>(term);
     return label;
 }
