@@ -12,6 +12,7 @@
 #include "content/locale/TermTables.h"
 #include "content/video/HouseVideo.h"
 #include "content/video/HouseVideoPlayer.h"
+#include "engine/anim/AnimModule.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -22,6 +23,7 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Localization.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenModule.h"
@@ -70,8 +72,12 @@ protected:
             lines.push_back(line);
             if (level != LogLevel::Info) problems.push_back(line);
         });
+        // Figures move; the screen is drawn only for the pictures (drawing every frame is slow).
+        mAnim = std::make_shared<AnimModule>();
+        Engine::AddModule(mAnim);
     }
     void TearDown() override {
+        Engine::RemoveModule(mAnim.get());
         Input::Reset();
         VideoAds::Install(nullptr, nullptr);
         ArtTest::TearDown();  // closes the saved progress before its folder goes
@@ -127,7 +133,13 @@ protected:
             if (!SpriteRegistry::Instance().IsPainted(r->spriteName())) out.push_back(r->gameObject()->name + ": " + r->spriteName());
         return out;
     }
+    /// Draws from now on, on a headless display.
+    void StartDrawing() {
+        render = std::make_shared<RenderModule>(WindowOptions{.headless = true});
+        Engine::AddModule(render);
+    }
     void Picture(const std::string& name) {
+        Frames(2);
         const std::filesystem::path file = PictureFolder() / name;
         EXPECT_TRUE(render->SaveScreenshot(file.string())) << file;
     }
@@ -147,12 +159,12 @@ protected:
 
     std::filesystem::path dataFolder;
     std::vector<std::string> lines, problems;
+    std::shared_ptr<AnimModule> mAnim;
 };
 
 // --- The gallery ------------------------------------------------------------------------------
 
 TEST_F(MetaDialogsContentTest, TooLittleGoldBlinksThePriceAndEnoughBuysTheHeroForTheHeroSelection) {
-    OpenDisplay({0, 0, 0, 1});
     EnterMap(1);
     GameStatic::SetTotalGold(500);
     Tap("btnHeroes");
@@ -173,7 +185,6 @@ TEST_F(MetaDialogsContentTest, TooLittleGoldBlinksThePriceAndEnoughBuysTheHeroFo
     EXPECT_EQ(gallery->Icon2_Skill->spriteName(), "skill_shangjinlieren_03");
     TextMesh* price = gallery->textCosts[3].get();
     EXPECT_EQ(price->text(), "750");
-    Picture("dialog_hero.png");
 
     Tap("btnBuyHero");
     EXPECT_EQ(GameStatic::mTotalGold, 500);
@@ -228,7 +239,6 @@ TEST_F(MetaDialogsContentTest, TheTutorialsPurchaseGoesThroughWithAnyGoldAndLeav
 }
 
 TEST_F(MetaDialogsContentTest, TheAttackShowCyclesEveryThreeSecondsAndAShowButtonInterruptsIt) {
-    OpenDisplay({0, 0, 0, 1});  // with the animation step
     EnterMap(1);
     Tap("btnHeroes");
     auto* gallery = Find<DialogHero>();
@@ -273,7 +283,6 @@ TEST_F(MetaDialogsContentTest, StatisticsAreTheGalleryUnitsAndTheIntervalReadsAs
 // --- The shop ---------------------------------------------------------------------------------
 
 TEST_F(MetaDialogsContentTest, AChargeCosts100AndWith99ThePriceBlinks) {
-    OpenDisplay({0, 0, 0, 1});
     EnterMap(1);
     GameStatic::SetTotalGold(300);
     Tap("btnAddCoin");  // the plus buttons open the shop too
@@ -305,7 +314,6 @@ TEST_F(MetaDialogsContentTest, AChargeCosts100AndWith99ThePriceBlinks) {
     Tap("btnSkillTip3");
     EXPECT_EQ(shop->uiIconTips->spriteName(), "shop_skillicon3");
     EXPECT_EQ(shop->textTips->text(), Localization::Get("shop_skill_3dt"));
-    Picture("dialog_shop.png");
     Tap("btnShopBack");
     EXPECT_FALSE(shop->gameObject()->activeSelf());
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
@@ -352,17 +360,14 @@ TEST_F(MetaDialogsContentTest, TheGiftOfLand3OffersMultiplesOf3InItsRangesDrawnA
 }
 
 TEST_F(MetaDialogsContentTest, AWatchedVideoPaysOnceAndASkippedOneNothing) {
-    OpenDisplay({0, 0, 0, 1});
     HouseVideo::Install(HouseVideo::Mode::House);
     EnterMap(2);
     const int gold = AdsController::_goldRewad, talent = AdsController::_goldTalentRewad;
     Tap("btnGift");
     EXPECT_EQ(Find<DialogGift>()->SpriteIcon->spriteName(), "gif_icon_open");
-    Picture("dialog_gift.png");
     Tap("btnWatch1");
     EXPECT_TRUE(Named("btnWatch1").empty()) << "each watch button serves once";
     Frames(60);
-    Picture("house_video.png");
     EXPECT_TRUE(Named("btnCloseVideo").empty()) << "no closing before the reward";
     Frames(250);
     EXPECT_EQ(GameStatic::mTotalGold, 0) << "paid when the video is closed";
@@ -404,6 +409,33 @@ TEST_F(MetaDialogsContentTest, WithoutAVideoOrWithAFailingOneNothingIsPaid) {
         EXPECT_EQ(Logged("alert 'Opps': Faild to load ads! Please try again later!"), c.alert);
         EXPECT_FALSE(Logged("Congratulations"));
     }
+}
+
+// Each dialog as the player sees it, in both languages, for a person to look at.
+TEST_F(MetaDialogsContentTest, PicturesOfEachDialogInBothLanguages) {
+    HouseVideo::Install(HouseVideo::Mode::House);
+    EnterMap(2);
+    StartDrawing();
+    for (const char* language : {"English", "Vietnamese"}) {
+        Localization::SetCurrentLanguage(language);
+        const std::string suffix = std::string("_") + language + ".png";
+        Tap("btnHeroes");
+        Tap("Avatar_4");
+        Picture("dialog_hero" + suffix);
+        Tap("btnHeroBack");
+        Tap("btnShop");
+        Tap("btnSkillTip2");
+        Picture("dialog_shop" + suffix);
+        Tap("btnShopBack");
+        Tap("btnGift");
+        Picture("dialog_gift" + suffix);
+        Find<DialogGift>()->OnClickWatch1(nullptr);
+        Frames(20);
+        Picture("house_video" + suffix);
+        Find<content::HouseVideoPlayer>()->OnClickSkip();
+        Tap("btnGiftClose");
+    }
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
 
 }  // namespace
