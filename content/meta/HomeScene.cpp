@@ -5,6 +5,7 @@
 #include "content/art/StyleSheet.h"
 #include "content/meta/DialogTemplates.h"
 #include "content/meta/LandButtonLook.h"
+#include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -60,6 +61,7 @@ void BuildHome(SceneBuild&) {
     const MetaDialogs dialogs = AddMetaDialogs(*camera);
     home->Dialog_Hero = dialogs.hero;
     home->Dialog_Shop = dialogs.shop;
+    home->Dialog_Skill = AddDialogSkills(*camera);
 
     const float cornerX = kMetaScreen.x / 2 - 0.6f, cornerY = -kMetaScreen.y / 2 + 0.6f;
     UiButton::Add(*camera, "btnRate", {"btn_rate", {0.8f, 0.8f}, {-cornerX, cornerY, 0}, kMetaSorting, 10},

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/meta/DialogTemplates.h"
+#include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -41,6 +42,7 @@ void BuildMap(SceneBuild&) {
     const MetaDialogs dialogs = AddMetaDialogs(*camera);
     map->Dialog_Hero = dialogs.hero;
     map->Dialog_Shop = dialogs.shop;
+    map->Dialog_Skill = AddDialogSkills(*camera);
 }
 
 }  // namespace
