@@ -4,12 +4,14 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "content/video/HouseVideo.h"
@@ -84,43 +86,45 @@ struct Dialog {
     std::function<void()> open, close;
 };
 
-// Times the frame in which the dialog opens; the first opening (painting its art) is a counter of
-// its own, and so is the memory after 100 more openings and closings.
+// Times the frame in which the dialog opens (the opening itself, then the frame that shows it,
+// drawing included). Counters: the first opening (its art painted then), the opening's own work
+// and a frame of the screen without the dialog, both as medians, and the memory after 100 more
+// openings and closings.
 void MeasureOpenings(benchmark::State& state, const Dialog& dialog) {
     using Clock = std::chrono::steady_clock;
-    const auto timed = [&dialog] {
-        const auto start = Clock::now();
-        dialog.open();
-        Engine::Tick(kFrame);
+    const auto since = [](Clock::time_point start) {
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
-    const double first = timed();
-    dialog.close();
-    Engine::Tick(kFrame);
-    for (int i = 0; i < 10; ++i) {  // settle caches and pools
-        timed();
+    std::vector<double> openings, idles;
+    const auto cycle = [&] {
+        auto start = Clock::now();
+        dialog.open();
+        const double open = since(start);
+        Engine::Tick(kFrame);
+        const double frame = since(start);
         dialog.close();
         Engine::Tick(kFrame);
-    }
+        start = Clock::now();
+        Engine::Tick(kFrame);
+        idles.push_back(since(start));
+        openings.push_back(open);
+        return frame;
+    };
+    const double first = cycle();
+    for (int i = 0; i < 10; ++i) cycle();  // settle caches and pools
+    openings.clear();
+    idles.clear();
     const double before = RssKiB();
-    double worst = 0;
-    for (auto _ : state) {
-        const double ms = timed();
-        worst = ms > worst ? ms : worst;
-        state.SetIterationTime(ms / 1000);
-        state.PauseTiming();
-        dialog.close();
-        Engine::Tick(kFrame);
-        state.ResumeTiming();
-    }
-    for (int i = 0; i < 100; ++i) {
-        timed();
-        dialog.close();
-        Engine::Tick(kFrame);
-    }
-    state.counters["first_open_ms"] = first;
-    state.counters["worst_open_ms"] = worst;
-    state.counters["rss_growth_100_KiB"] = RssKiB() - before;
+    for (auto _ : state) state.SetIterationTime(cycle() / 1000);
+    for (int i = 0; i < 100; ++i) cycle();
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["first_frame_ms"] = first;
+    state.counters["open_work_ms"] = median(openings);
+    state.counters["idle_frame_ms"] = median(idles);
+    state.counters["rss_growth_KiB"] = RssKiB() - before;
 }
 
 void BM_OpenGallery(benchmark::State& state) {

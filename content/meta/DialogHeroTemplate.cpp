@@ -64,8 +64,10 @@ GameObject* AddAvatar(GameObject& content, GameObject& dialog, DialogHero& hero,
 }
 
 void BuildAvatarList(GameObject& root, DialogHero& hero) {
-    GameObject* window = MetaObject("scrollRoot", &root, kWindowAt);
-    UiButton::Picture(*window, "Well", {"panel_well", {kWindow.x + 0.2f, kWindow.y + 0.2f}, {0, 0, 0.05f}, "UI_1", 0});
+    // The finger finds the list by the draw order of the picture on the same object.
+    GameObject* window =
+        UiButton::Picture(root, "scrollRoot", {"panel_well", {kWindow.x + 0.2f, kWindow.y + 0.2f}, kWindowAt, "UI_1", 0})
+            ->gameObject();
     window->AddComponent<BoxCollider2D>(kWindow);
     auto* windowItem = window->AddComponent<TouchItem>();
     GameObject* viewport = MetaObject("Viewport", window, {-kWindow.x / 2, kWindow.y / 2, 0});

@@ -27,6 +27,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenModule.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchItem.h"
 #include "game/meta/DialogGift.h"
 #include "game/meta/DialogHero.h"
@@ -236,6 +237,29 @@ TEST_F(MetaDialogsContentTest, TheTutorialsPurchaseGoesThroughWithAnyGoldAndLeav
     Tap("btnBuyHero");
     EXPECT_EQ(GameStatic::mHeroesUnlock[1], 1);
     EXPECT_EQ(GameStatic::mTotalGold, 0);
+}
+
+TEST_F(MetaDialogsContentTest, TheListScrollsToTheLastHeroesUnlessTheTutorialFreezesIt) {
+    EnterMap(1);
+    Tap("btnHeroes");
+    auto* gallery = Find<DialogHero>();
+    const auto swipeUp = [] {
+        for (const auto& [kind, y] : {std::pair{0, 560.0f}, {1, 480.0f}, {1, 380.0f}, {1, 280.0f}, {2, 200.0f}}) {
+            if (kind == 0) Input::InjectPointerDown({90, y});
+            if (kind == 1) Input::InjectPointerMove({90, y});
+            if (kind == 2) Input::InjectPointerUp({90, y});
+            Frames(1);
+        }
+        Frames(60);
+    };
+    gallery->gameObject()->SendMessage("DisableScroll");
+    swipeUp();
+    EXPECT_EQ(gallery->scrollRoot->Value(), 0);
+    gallery->gameObject()->SendMessage("EnableScroll");
+    swipeUp();
+    EXPECT_GT(gallery->scrollRoot->Value(), 0.9f);
+    Tap("Avatar_11");
+    EXPECT_EQ(gallery->spriteTileName->spriteName(), "tile1164");
 }
 
 TEST_F(MetaDialogsContentTest, TheAttackShowCyclesEveryThreeSecondsAndAShowButtonInterruptsIt) {
