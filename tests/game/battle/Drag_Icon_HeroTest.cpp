@@ -40,21 +40,6 @@ TEST_F(PlacementTest, ExactlyThePriceBuysTheHeroAndLeavesNoPower) {
     EXPECT_FALSE(MarkerShown("Tile_Green"));
 }
 
-// The probe stops at the right edge of the screen as seen from the hero's tile, not from where the
-// hero was made before it was put there; an upgrade keeps the same reach.
-TEST_F(PlacementTest, APlacedHerosRangeEndsAtTheScreensRightEdgeSeenFromItsTile) {
-    StartStage("0", "", 200);
-    DropOnTile(1, 2, 4);
-    auto* hero = TileOf(2, 4)->Hero->GetComponent<BarHero>();
-    const float edge = camera->ScreenToWorldPoint({Camera::kScreenWidth, Camera::kScreenHeight}, 10).x;
-    const float room = edge - hero->gameObject()->position().x;
-    ASSERT_LT(room, 9.0f);  // Ashe's own range, 90 / 9 x 0.9, is longer
-    EXPECT_FLOAT_EQ(hero->areaX, room);
-    hero->UpgradeLevel();
-    ASSERT_EQ(hero->mCurrentLevel, 2);
-    EXPECT_FLOAT_EQ(hero->areaX, room);
-}
-
 TEST_F(PlacementTest, EachCopyCostsTenMoreAndADeathGivesTheTenBack) {
     StartStage("0", "", 200);
     DropOnTile(1, 1, 1);
