@@ -16,10 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (error.rfind("line ", 0) != 0 || error.find('\n') != std::string::npos) __builtin_trap();
         return 0;
     }
+    using Kind = lw::ScriptCommand::Kind;
     for (const lw::ScriptCommand& c : script->commands()) {
         if (!(c.at >= 0) || !std::isfinite(c.at)) __builtin_trap();
-        for (const double n : c.numbers)
-            if (!std::isfinite(n) || std::fabs(n) > 1e9) __builtin_trap();
+        // Slots, rows, columns and skills become ints; pixels and seconds stay near the screen.
+        const bool whole = c.kind == Kind::Place || c.kind == Kind::TapUnit || c.kind == Kind::Upgrade ||
+                           c.kind == Kind::Remove || c.kind == Kind::Skill;
+        const double largest = whole ? 2147483647.0 : 1e9;
+        for (const double n : c.numbers) {
+            if (!std::isfinite(n) || std::fabs(n) > largest) __builtin_trap();
+            if (whole && n != static_cast<double>(static_cast<int>(n))) __builtin_trap();
+        }
     }
     return 0;
 }
