@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/StyleSheet.h"
+#include "content/meta/DialogSettingsTemplate.h"
 #include "content/meta/LandButtonLook.h"
 #include "content/meta/MetaSceneParts.h"
 #include "content/ui/BackgroundCover.h"
@@ -70,6 +71,7 @@ void BuildHome(SceneBuild&) {
     Anchored(UiButton::Add(*camera, "btnSocial", {"btn_social", {0.8f, 0.8f}, {cornerX, cornerY, 0}, kMetaSorting, 10},
                            controllerObject, "OnclickSocialPage"),
              ScreenAnchor::kLowerRight);
+    Anchored(SettingsButton(*camera, {-cornerX + 1.0f, cornerY, 0}, *camera, kMetaSorting, 10), ScreenAnchor::kLowerLeft);
 }
 
 }  // namespace

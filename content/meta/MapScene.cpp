@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/meta/DialogSettingsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -37,6 +38,8 @@ void BuildMap(SceneBuild&) {
     // Bottom right, clear of the path of stages.
     BuildDialogButtons(*camera, *controllerObject, {3.55f, -kMetaScreen.y / 2 + 0.62f, -0.1f}, 0.72f,
                        ScreenAnchor::kLowerRight);
+    Anchored(SettingsButton(*camera, {-kMetaScreen.x / 2 + 0.6f, -kMetaScreen.y / 2 + 0.6f, 0}, *camera, kMetaSorting, 10),
+             ScreenAnchor::kLowerLeft);
 }
 
 }  // namespace

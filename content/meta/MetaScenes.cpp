@@ -1,3 +1,4 @@
+#include "content/meta/DialogSettingsTemplate.h"
 #include "content/meta/MetaScenes.h"
 
 #include "content/meta/HomeScene.h"
@@ -10,6 +11,7 @@ namespace lw::content {
 
 void RegisterMetaScenes() {
     RegisterMenuScene();
+    RegisterDialogSettingsTemplate();
     RegisterHomeScene();
     RegisterLandMapTemplates();
     RegisterMapScene();

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Preferences.h"
+#include "game/services/PlayerSettings.h"
 #include "game/state/GameStatic.h"
 
 namespace lw {
@@ -153,6 +154,7 @@ void SaveGameController::LoadGame() {
             GameStatic::mSkillDetail);
     FitRows(kStageStar, GetIntJaggedArray2Dimensional(kStageStar, ToRows(GameStatic::mStageStar)),
             GameStatic::mStageStar);
+    if (mPrefs) PlayerSettings::Current().Read(*mPrefs);
 }
 
 void SaveGameController::SaveGame() {
@@ -169,6 +171,7 @@ void SaveGameController::SaveGame() {
     SetIntJaggedArray2Dimensional(kSkillUnlock, ToRows(GameStatic::mSkillUnlock));
     SetIntJaggedArray2Dimensional(kSkillDetail, ToRows(GameStatic::mSkillDetail));
     SetIntJaggedArray2Dimensional(kStageStar, ToRows(GameStatic::mStageStar));
+    PlayerSettings::Current().Write(*mPrefs);
     mPrefs->Save();
     Saved.Raise();
 }
