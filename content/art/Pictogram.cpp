@@ -114,6 +114,16 @@ const std::map<std::string, Painter>& Table() {
         t["minus"] = [](Canvas& c, const Frame& f, Color col, const Ink& ink) {
             c.Draw(Shape::Capsule(f.P(0.18f, 0.5f), f.P(0.82f, 0.5f), f.S(0.11f)), ink.Toon(col));
         };
+        t["miss"] = [](Canvas& c, const Frame& f, Color col, const Ink& ink) {
+            const Vec2 centre = f.P(0.5f, 0.5f);
+            c.Draw(Shape::Union(Shape::Ring(centre, f.S(0.34f), f.S(0.12f)),
+                                Shape::Capsule(f.P(0.24f, 0.76f), f.P(0.76f, 0.24f), f.S(0.06f))),
+                   ink.Toon(col));
+        };
+        t["alert"] = [](Canvas& c, const Frame& f, Color col, const Ink& ink) {
+            c.Draw(Shape::Union(Shape::Capsule(f.P(0.5f, 0.14f), f.P(0.5f, 0.6f), f.S(0.1f)), Shape::Circle(f.P(0.5f, 0.84f), f.S(0.1f))),
+                   ink.Toon(col));
+        };
         t["gear"] = [](Canvas& c, const Frame& f, Color col, const Ink& ink) {
             const Vec2 centre = f.P(0.5f, 0.5f);
             Shape teeth = Shape::Circle(centre, f.S(0.3f));
