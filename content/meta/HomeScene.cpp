@@ -5,6 +5,7 @@
 #include "content/art/StyleSheet.h"
 #include "content/meta/DialogSettingsTemplate.h"
 #include "content/meta/LandButtonLook.h"
+#include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
 #include "content/ui/BackgroundCover.h"
 #include "engine/core/GameObject.h"
@@ -63,6 +64,7 @@ void BuildHome(SceneBuild&) {
     home->textTotalGolds = bar.gold;
     home->textTotalTalents = bar.talent;
     BuildDialogButtons(*camera, *controllerObject, {0, -2.82f, 0}, 0.8f, ScreenAnchor::kLowerCenter);
+    home->Dialog_Skill = AddDialogSkills(*camera);
 
     const float cornerX = kMetaScreen.x / 2 - 0.6f, cornerY = -kMetaScreen.y / 2 + 0.6f;
     Anchored(UiButton::Add(*camera, "btnRate", {"btn_rate", {0.8f, 0.8f}, {-cornerX, cornerY, 0}, kMetaSorting, 10},

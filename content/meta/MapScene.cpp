@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/meta/DialogSettingsTemplate.h"
+#include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -40,6 +41,7 @@ void BuildMap(SceneBuild&) {
                        ScreenAnchor::kLowerRight);
     Anchored(SettingsButton(*camera, {-kMetaScreen.x / 2 + 0.6f, -kMetaScreen.y / 2 + 0.6f, 0}, *camera, kMetaSorting, 10),
              ScreenAnchor::kLowerLeft);
+    map->Dialog_Skill = AddDialogSkills(*camera);
 }
 
 }  // namespace
