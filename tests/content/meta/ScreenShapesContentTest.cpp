@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/locale/TermTables.h"
@@ -197,7 +198,7 @@ protected:
         });
         ASSERT_NE(dialog, nullptr) << dialogName;
         const auto inside = Buttons(dialog);
-        EXPECT_GE(inside.size(), 8u);
+        EXPECT_GE(inside.size(), 2u);
         for (const Button& b : inside) Check(b, PressAndSlideOff);
     }
     static void Enter(const std::string& scene) {
@@ -234,11 +235,13 @@ TEST_P(ScreenShapesContentTest, EveryButtonOfTheTitleHomeMapAndHeroSelectionIsOn
     }
     Expect(names, {"BtnPlay"});
 
-    // The settings dialog over home and over the map.
+    // The dialogs over home and over the map.
     for (const char* scene : {"home", "map"}) {
         SCOPED_TRACE(scene);
-        Enter(scene);
-        CheckDialogOpenedBy("btnSettings", "DialogSettings");
+        for (const auto& [button, dialog] : {std::pair{"btnSettings", "DialogSettings"}, std::pair{"btnSkills", "Dialog_Skill"}}) {
+            Enter(scene);
+            CheckDialogOpenedBy(button, dialog);
+        }
     }
 }
 
