@@ -25,6 +25,9 @@ struct AppOptions {
     std::string events;                      // JSON-lines event log: a file, or "-" for stdout
     std::string script;                      // scripted input, one "at SECONDS COMMAND ..." a line
     std::string frameStats;                  // frame-time percentiles and peak memory written here
+    std::string replay;                      // a battle's journal to play back
+    double speed = 1;                        // a windowed replay plays this many times as fast
+    bool resume = false;                     // go on with a battle that was cut off without asking
 };
 
 /// Runs the game (or the demo) and returns the process exit code.

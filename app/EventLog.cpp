@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattleChecksum.h"
 #include "game/battle/BattleEvents.h"
 #include "game/battle/GameController.h"
 #include "game/state/GameEventManager.h"
@@ -113,7 +114,8 @@ EventLog::EventLog(std::ostream* out) : mHooks(std::make_unique<Hooks>(out)) {
 
     h.Listen(BattleEvents::HeroPlaced,
              [&h](int slot, const std::string& unit, int row, int col, int cost, GameObject* obj) {
-                 const int number = h.Known(obj, unit).first;
+                 // A placed hero is a new object: a new life, whatever lived at its address before.
+                 const int number = h.Spawned(obj, unit);
                  h.Write("placed",
                          {{"slot", slot}, {"unit", unit}, {"row", row}, {"col", col}, {"cost", cost}, {"obj", number}});
              });
@@ -158,6 +160,10 @@ void EventLog::Missed(int line, const std::string& command, const std::string& w
     mHooks->Write("missed", {{"line", line}, {"command", command}, {"why", why}});
 }
 
+void EventLog::Resumed(long long frame, const std::string& checksum) {
+    mHooks->Write("resumed", {{"frame", frame}, {"checksum", checksum}});
+}
+
 void EventLog::WriteSummary(double wallTime) {
     Hooks& h = *mHooks;
     if (!h.out) return;
@@ -173,6 +179,7 @@ void EventLog::WriteSummary(double wallTime) {
                            {"roundsStarted", h.roundsStarted},
                            {"enemiesKilled", h.enemiesKilled}};
     if (won && h.stars) summary["stars"] = *h.stars;
+    if (game) summary["checksum"] = BattleChecksum::Hex();
     *h.out << summary.dump() << '\n' << std::flush;
 }
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/BattleEntry.h"
+#include "app/BattleJournal.h"
 #include "app/EventLog.h"
 #include "app/FrameStats.h"
 #include "app/Script.h"
@@ -70,15 +71,17 @@ float RealDelta() {
 // than hurrying the next ones.
 class FramePacer {
 public:
-    void Wait() {
+    /// `speed` above 1 shortens the frames (a fast replay).
+    void Wait(double speed = 1) {
         const WallClock::time_point now = WallClock::now();
-        mNext = mNext == WallClock::time_point{} ? now + kPeriod : mNext + kPeriod;
+        const auto period = std::chrono::duration_cast<WallClock::duration>(kPeriod / speed);
+        mNext = mNext == WallClock::time_point{} ? now + period : mNext + period;
         if (mNext < now) mNext = now;
         else std::this_thread::sleep_until(mNext);
     }
 
 private:
-    static constexpr auto kPeriod = std::chrono::nanoseconds(16'666'667);
+    static constexpr std::chrono::duration<double, std::nano> kPeriod{16'666'667};
     WallClock::time_point mNext{};
 };
 
@@ -98,6 +101,8 @@ struct Outputs {
 std::string Prepare(const AppOptions& options, Outputs& out) {
     if (BattleEntry::Requested(options))
         if (std::string why = BattleEntry::Check(options); !why.empty()) return why;
+    if (!options.replay.empty() && (BattleEntry::Requested(options) || !options.scene.empty() || !options.script.empty()))
+        return "--replay plays its journal's own battle and input: no --land, --stage, --scene or --script";
     if (!options.script.empty()) {
         std::string error;
         out.script = Script::Load(options.script, error);
@@ -115,7 +120,7 @@ std::string Prepare(const AppOptions& options, Outputs& out) {
 
 // Frames until the run is over; false when a screenshot could not be written.
 bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& render, EventLog& log,
-                ScriptRunner* runner, FrameStats& stats) {
+                ScriptRunner* runner, BattleJournal& journal, FrameStats& stats) {
     bool ok = true;
     FramePacer pacer;
     const Scene* activeScene = SceneManager::ActiveScene();
@@ -124,7 +129,7 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
     for (;;) {
         ScriptRunner::FrameRequests requests;
         if (runner && sceneStart) requests = runner->BeforeFrame(Time::unscaledTime() - *sceneStart);
-        if (requests.quit) return ok;
+        if (requests.quit || journal.BeforeFrame()) return ok;
         // A headless run draws the frames it takes pictures of, and only those.
         std::shared_ptr<RenderModule> drawing = render;
         if (!requests.screenshots.empty() && !drawing) {
@@ -133,8 +138,10 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
         }
 
         stats.FrameBegun();
-        // Headless runs on an exact clock so a seed and a script always give the same game.
-        Engine::Tick(options.headless ? kHeadlessFrame : RealDelta());
+        // Headless runs on an exact clock so a seed and a script always give the same game; so
+        // does a journaled battle in a window.
+        const float realDelta = RealDelta();
+        Engine::Tick(options.headless || journal.FixedClock() ? kHeadlessFrame : realDelta);
         stats.FrameDone();
 
         for (const std::string& path : requests.screenshots) {
@@ -145,19 +152,22 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
         if (drawing != render) Engine::RemoveModule(drawing.get());
         // A scene that loads again (a restarted battle) is a new scene too: a new Scene object,
         // made while the one it replaces still stood, so never at the same address.
-        if (Scene* scene = SceneManager::ActiveScene(); scene != activeScene) {
-            activeScene = scene;
-            sceneName = scene ? scene->name() : std::string();
+        const bool sceneChanged = SceneManager::ActiveScene() != activeScene;
+        if (sceneChanged) {
+            activeScene = SceneManager::ActiveScene();
+            sceneName = activeScene ? activeScene->name() : std::string();
             log.SceneChanged(sceneName);
             if (!sceneStart) sceneStart = Time::unscaledTime();
         }
-        if (!options.headless) pacer.Wait();
+        journal.AfterFrame(sceneName, sceneChanged);
+        if (!options.headless && !journal.CatchingUp()) pacer.Wait(journal.Speed());
 
         if (Input::QuitRequested()) return ok;
         if (options.maxTime && Time::time() >= *options.maxTime) return ok;
         if (runner) {
             if (runner->Done() && !BattleInProgress(sceneName)) return ok;
-        } else if (BattleEntry::Requested(options) && options.headless && !BattleInProgress(sceneName)) {
+        } else if ((BattleEntry::Requested(options) || journal.Resumed()) && options.headless &&
+                   !BattleInProgress(sceneName)) {
             return ok;
         }
     }
@@ -176,7 +186,17 @@ int RunGame(const AppOptions& options) {
     const std::shared_ptr<RenderModule> render = AddModules(options);
     if (!options.headless) AudioDevice::Open();  // silent when there is no device
     content::RegisterContent(!options.headless && AudioDevice::IsOpen());
-    if (BattleEntry::Requested(options)) {
+    BattleJournal journal(options, render);
+    if (!options.replay.empty()) {
+        if (const std::string why = journal.PrepareReplay(options.replay); !why.empty()) {
+            std::fprintf(stderr, "lanewatch: %s\n", why.c_str());
+            Shutdown();
+            return 2;
+        }
+    }
+    if (!options.replay.empty() || (!BattleEntry::Requested(options) && options.scene.empty() && journal.OfferResume())) {
+        journal.EnterBattle();
+    } else if (BattleEntry::Requested(options)) {
         BattleEntry::Enter(options);
     } else {
         const std::string first = options.scene.empty() ? content::FirstScene() : options.scene;
@@ -197,15 +217,17 @@ int RunGame(const AppOptions& options) {
                 Log::Warn("script", "line " + std::to_string(c.line) + " " + Script::NameOf(c.kind) + ": " + why);
                 log.Missed(c.line, Script::NameOf(c.kind), why);
             });
+        journal.onResumed = [&log](std::int64_t frame, const std::string& checksum) { log.Resumed(frame, checksum); };
         FrameStats stats;
         const WallClock::time_point wallStart = WallClock::now();
-        if (!PlayFrames(options, render, log, runner ? &*runner : nullptr, stats)) code = 1;
+        if (!PlayFrames(options, render, log, runner ? &*runner : nullptr, journal, stats)) code = 1;
         const double wallTime = std::chrono::duration<double>(WallClock::now() - wallStart).count();
 
         if (!options.screenshot.empty() && !(render && render->SaveScreenshot(options.screenshot))) {
             std::fprintf(stderr, "lanewatch: could not write the screenshot %s\n", options.screenshot.c_str());
             code = 1;
         }
+        journal.Finish();
         log.WriteSummary(wallTime);
         if (!options.frameStats.empty() && !stats.Write(options.frameStats)) {
             std::fprintf(stderr, "lanewatch: could not write the frame statistics %s\n", options.frameStats.c_str());

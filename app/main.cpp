@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
     cli.add_option("--events", options.events, "Write what happens as JSON lines to FILE, or - for stdout");
     cli.add_option("--script", options.script, "Play the input script FILE (see docs/automation.md)");
     cli.add_option("--frame-stats", options.frameStats, "Write frame-time percentiles and peak memory to FILE");
+    cli.add_option("--replay", options.replay, "Play the battle journal FILE back (journals/ in the data folder)");
+    cli.add_option("--speed", options.speed, "A windowed replay plays this many times as fast")
+        ->check(CLI::PositiveNumber);
+    cli.add_flag("--resume", options.resume, "Go on with a battle that was cut off, without asking");
     cli.add_flag("--software", options.softwareRenderer, "Windowed: draw on the CPU even where a GPU renderer exists");
 
     try {
