@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/pool/PoolManager.h"
 #include "game/battle/BattleEvents.h"
+#include "game/battle/PowerBooking.h"
 #include "game/battle/GameController.h"
 
 namespace lw {
@@ -14,6 +15,7 @@ void BattleEnemy::PayDeathAwardOnce(int awardPower) {
     if (mAwarded) return;
     mAwarded = true;
     BattleEvents::UnitDied.Raise(gameObject(), "enemy");
+    const PowerBooking booking(PowerFlow::Kills);
     if (GameObject* controller = Engine::FindWithTag("_GameController"))
         controller->SendMessage("CreateTextAwardPower", awardPower);
 }

@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "game/battle/BattleEvents.h"
+#include "game/battle/PowerBooking.h"
 #include "game/battle/GameResources.h"
 #include "game/battle/Tile.h"
 #include "game/data/DataConnector.h"
@@ -294,7 +295,7 @@ void Hero::FinishDying() {
 DamagePayload Hero::RollPayload(float normal, float critical, float miss) const {
     const int type = Utility::Choose(GameStatic::probsAtk[static_cast<std::size_t>(mCurrentLevel - 1)]);
     const float factor = type == 0 ? normal : type == 1 ? critical : miss;
-    return {atk * factor, type};
+    return {atk * factor, type, mParams.talentRow};
 }
 
 void Hero::LineStrike(float length, int mask, const DamagePayload& payload) const {
@@ -363,7 +364,10 @@ void Hero::UpgradeLevel() {
     ++mCurrentLevel;
     SetSkin(animator.get(), mCurrentLevel);
     LevelUp();
-    GameStatic::SetGamePower(GameStatic::GamePower() - nextCostPower);
+    {
+        const PowerBooking booking(PowerFlow::Upgrades);
+        GameStatic::SetGamePower(GameStatic::GamePower() - nextCostPower);
+    }
     GetData();
     OnUpgraded();
     BattleEvents::HeroUpgraded.Raise(gameObject(), mParams.prefix + std::to_string(mCurrentLevel), mCurrentLevel, paid);

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <random>
 #include <regex>
 #include <string>
@@ -271,7 +272,7 @@ TEST(ResumeTest, AProcessKilledAtAnyMomentResumesToAReplayedStateAndIsPaidOnce) 
         EXPECT_TRUE(paid == paidBefore || (paidBefore == 0 && paid == reward))
             << "killed after " << micros << " us: " << paidBefore << " then " << paid << " gold";
     }
-    RecordProperty("resumes", resumes);
+    std::cout << "kills: " << kills << ", " << resumes << " of them cut a battle off and were resumed\n";
 }
 
 }  // namespace
