@@ -44,12 +44,6 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return bytes.str();
 }
 
-std::string Hex(std::uint64_t value) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-    return text;
-}
-
 // The database a battle reads: the data folder's copy, or the packaged file it is copied from.
 std::string DatabaseVersion() {
     Fnv1a h;
@@ -60,7 +54,7 @@ std::string DatabaseVersion() {
     } else {
         return "none";
     }
-    return Hex(h.hash());
+    return h.hex();
 }
 
 // The saved fields a battle depends on, by the names the save uses (a jagged field row by row),
@@ -157,7 +151,6 @@ struct BattleJournal::Writer {
 BattleJournal::BattleJournal(const AppOptions& options, std::shared_ptr<RenderModule> render)
     : mSeed(options.seed),
       mSpeed(options.speed),
-      mAskLive(!options.headless),
       mForceResume(options.resume),
       mDataDirGiven(!options.dataDir.empty()),
       mRender(std::move(render)) {

@@ -76,7 +76,6 @@ private:
     Mode mMode = Mode::Record;
     std::optional<unsigned long long> mSeed;
     double mSpeed = 1;
-    bool mAskLive = false;   // a person can answer the resume question
     bool mForceResume = false;
     bool mDataDirGiven = false;
     EventHandle mRoundHandle{};

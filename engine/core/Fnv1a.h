@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace lw {
@@ -25,6 +26,13 @@ public:
         Value<std::uint8_t>(0);
     }
     std::uint64_t hash() const { return mHash; }
+    /// The hash as 16 lower-case hex digits.
+    std::string hex() const {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        std::string text(16, '0');
+        for (int i = 0; i < 16; ++i) text[static_cast<std::size_t>(i)] = kDigits[(mHash >> (60 - 4 * i)) & 0xF];
+        return text;
+    }
 
 private:
     std::uint64_t mHash = 0xCBF29CE484222325ULL;

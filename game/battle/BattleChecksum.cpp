@@ -1,6 +1,5 @@
 #include "game/battle/BattleChecksum.h"
 
-#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Fnv1a.h"
@@ -30,9 +29,7 @@ const float* HpOf(GameObject& obj) {
     return nullptr;
 }
 
-}  // namespace
-
-std::uint64_t BattleChecksum::Compute() {
+Fnv1a Checksum() {
     Fnv1a h;
     h.Value(Time::time());
     h.Value(Time::frameCount());
@@ -58,13 +55,12 @@ std::uint64_t BattleChecksum::Compute() {
         h.Value(p.y);
         h.Value(*hp);
     });
-    return h.hash();
+    return h;
 }
 
-std::string BattleChecksum::Hex() {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(Compute()));
-    return text;
-}
+}  // namespace
+
+std::uint64_t BattleChecksum::Compute() { return Checksum().hash(); }
+std::string BattleChecksum::Hex() { return Checksum().hex(); }
 
 }  // namespace lw
