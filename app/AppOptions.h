@@ -13,7 +13,7 @@ struct AppOptions {
     /// Windowed: draw on the CPU even where a GPU renderer exists.
     bool softwareRenderer = false;
     std::string scene;            // start in this scene instead of the first one
-    std::optional<double> maxTime;  // stop after this many seconds of game time
+    std::optional<double> maxTime;  // stop after this many seconds of run time (unscaled: pauses count)
     std::string screenshot;       // write the last frame here as PNG
     std::string dataDir;          // overrides the per-user data folder
     std::optional<unsigned long long> seed;
@@ -26,8 +26,13 @@ struct AppOptions {
     std::string script;                      // scripted input, one "at SECONDS COMMAND ..." a line
     std::string frameStats;                  // frame-time percentiles and peak memory written here
     std::string replay;                      // a battle's journal to play back
-    double speed = 1;                        // a windowed replay plays this many times as fast
+    std::optional<double> speed;             // a windowed replay plays this many times as fast (1)
     bool resume = false;                     // go on with a battle that was cut off without asking
+    bool autoplay = false;                   // the autoplayer plays the battle
+    bool campaign = false;                   // the autoplayer plays every stage in order, spending between
+    bool prove = false;                      // the campaign proof: every stage, three passes, in parallel
+    std::optional<int> jobs;                 // processes the proof runs at once; all cores when absent
+    std::optional<std::vector<int>> proveStages;  // stages of each land the proof plays; all when absent
 };
 
 /// Runs the game (or the demo) and returns the process exit code.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "app/BattleEntry.h"
 #include "app/BattleJournal.h"
 #include "app/EventLog.h"
@@ -25,9 +26,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/platform/AppPaths.h"
 #include "engine/render/RenderModule.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenModule.h"
+#include "game/battle/BattleEvents.h"
 #include "game/state/GameManager.h"
 
 namespace lw {
@@ -36,13 +39,13 @@ constexpr float kHeadlessFrame = 1.0f / 60;
 using WallClock = std::chrono::steady_clock;
 
 // Modules run in the order added: physics syncs before input picks, tweens and animation after
-// the routines, drawing last. A headless run draws only when a picture of it is wanted.
+// the routines, drawing last. A headless run draws only the frames it takes pictures of.
 std::shared_ptr<RenderModule> AddModules(const AppOptions& options) {
     Engine::AddModule(std::make_shared<PhysicsModule>());
     Engine::AddModule(std::make_shared<InputModule>());
     Engine::AddModule(std::make_shared<TweenModule>());
     Engine::AddModule(std::make_shared<AnimModule>());
-    if (options.headless && options.screenshot.empty()) return nullptr;
+    if (options.headless) return nullptr;
     auto render = std::make_shared<RenderModule>(
         WindowOptions{.headless = options.headless, .forceSoftware = options.softwareRenderer});
     Engine::AddModule(render);
@@ -85,6 +88,15 @@ private:
     WallClock::time_point mNext{};
 };
 
+// The final picture. A headless run has drawn nothing so far: the last frame is drawn now, once,
+// from the state the run ended in, instead of drawing every frame of the run for it.
+bool SaveLastFrame(const std::shared_ptr<RenderModule>& render, const std::string& path) {
+    if (render) return render->SaveScreenshot(path);
+    RenderModule drawing(WindowOptions{.headless = true});
+    drawing.Draw();
+    return drawing.SaveScreenshot(path);
+}
+
 bool BattleInProgress(const std::string& sceneName) {
     const GameState state = GameManager::Instance().gameState;
     return sceneName == "game" && state != GameState::GameWiner && state != GameState::GameOver;
@@ -101,8 +113,10 @@ struct Outputs {
 std::string Prepare(const AppOptions& options, Outputs& out) {
     if (BattleEntry::Requested(options))
         if (std::string why = BattleEntry::Check(options); !why.empty()) return why;
-    if (!options.replay.empty() && (BattleEntry::Requested(options) || !options.scene.empty() || !options.script.empty()))
-        return "--replay plays its journal's own battle and input: no --land, --stage, --scene or --script";
+    if (!options.replay.empty() && (BattleEntry::Requested(options) || !options.scene.empty() ||
+                                    !options.script.empty() || options.autoplay))
+        return "--replay plays its journal's own battle and input: no --land, --stage, --scene, --script or --autoplay";
+    if (std::string why = AppPaths::CheckDataFolder(); !why.empty()) return why;
     if (!options.script.empty()) {
         std::string error;
         out.script = Script::Load(options.script, error);
@@ -120,7 +134,8 @@ std::string Prepare(const AppOptions& options, Outputs& out) {
 
 // Frames until the run is over; false when a screenshot could not be written.
 bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& render, EventLog& log,
-                ScriptRunner* runner, BattleJournal& journal, FrameStats& stats) {
+                ScriptRunner* runner, Autoplay* autoplay, BattleJournal& journal, FrameStats& stats,
+                const std::string& stageProblem) {
     bool ok = true;
     FramePacer pacer;
     const Scene* activeScene = SceneManager::ActiveScene();
@@ -129,6 +144,7 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
     for (;;) {
         ScriptRunner::FrameRequests requests;
         if (runner && sceneStart) requests = runner->BeforeFrame(Time::unscaledTime() - *sceneStart);
+        if (autoplay && sceneStart) autoplay->Frame(*runner, Time::unscaledTime() - *sceneStart, sceneName, requests);
         if (requests.quit || journal.BeforeFrame()) return ok;
         // A headless run draws the frames it takes pictures of, and only those.
         std::shared_ptr<RenderModule> drawing = render;
@@ -163,9 +179,12 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
         if (!options.headless && !journal.CatchingUp()) pacer.Wait(journal.Speed());
 
         if (Input::QuitRequested()) return ok;
-        if (options.maxTime && Time::time() >= *options.maxTime) return ok;
+        if (!stageProblem.empty()) return ok;
+        // Unscaled, so that a run held in a pause or a tutorial wait still ends.
+        if (options.maxTime && Time::unscaledTime() >= *options.maxTime) return ok;
         if (runner) {
-            if (runner->Done() && !BattleInProgress(sceneName)) return ok;
+            const bool played = !autoplay || autoplay->Finished(sceneName, Time::unscaledTime() - sceneStart.value_or(0));
+            if (runner->Done() && !BattleInProgress(sceneName) && played) return ok;
         } else if ((BattleEntry::Requested(options) || journal.Resumed()) && options.headless &&
                    !BattleInProgress(sceneName)) {
             return ok;
@@ -212,6 +231,11 @@ int RunGame(const AppOptions& options) {
     {
         EventLog log(out.events);
         std::optional<ScriptRunner> runner;
+        std::optional<Autoplay> autoplay;
+        if (options.autoplay) {
+            autoplay.emplace();
+            if (!out.script) out.script = Script{};
+        }
         if (out.script)
             runner.emplace(std::move(*out.script), [&log](const ScriptCommand& c, const std::string& why) {
                 Log::Warn("script", "line " + std::to_string(c.line) + " " + Script::NameOf(c.kind) + ": " + why);
@@ -219,16 +243,31 @@ int RunGame(const AppOptions& options) {
             });
         journal.onResumed = [&log](std::int64_t frame, const std::string& checksum) { log.Resumed(frame, checksum); };
         FrameStats stats;
+        // A battle that cannot be set up would only be lost at its timer: the run ends instead.
+        std::string stageProblem;
+        const EventHandle stageWatch =
+            BattleEvents::StageNotLoaded.Subscribe([&stageProblem](const std::string& why) { stageProblem = why; });
         const WallClock::time_point wallStart = WallClock::now();
-        if (!PlayFrames(options, render, log, runner ? &*runner : nullptr, journal, stats)) code = 1;
+        if (!PlayFrames(options, render, log, runner ? &*runner : nullptr, autoplay ? &*autoplay : nullptr, journal,
+                        stats, stageProblem))
+            code = 1;
         const double wallTime = std::chrono::duration<double>(WallClock::now() - wallStart).count();
+        BattleEvents::StageNotLoaded.Unsubscribe(stageWatch);
+        if (!stageProblem.empty()) {
+            std::fprintf(stderr, "lanewatch: %s\n", stageProblem.c_str());
+            code = 1;
+        }
 
-        if (!options.screenshot.empty() && !(render && render->SaveScreenshot(options.screenshot))) {
+        if (!options.screenshot.empty() && !SaveLastFrame(render, options.screenshot)) {
             std::fprintf(stderr, "lanewatch: could not write the screenshot %s\n", options.screenshot.c_str());
             code = 1;
         }
         journal.Finish();
         log.WriteSummary(wallTime);
+        if (log.WriteFailed()) {
+            std::fprintf(stderr, "lanewatch: could not write the events file %s\n", options.events.c_str());
+            code = 1;
+        }
         if (!options.frameStats.empty() && !stats.Write(options.frameStats)) {
             std::fprintf(stderr, "lanewatch: could not write the frame statistics %s\n", options.frameStats.c_str());
             code = 1;

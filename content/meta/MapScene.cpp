@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -35,6 +36,7 @@ void BuildMap(SceneBuild&) {
     map->textTotalTalents = bar.talent;
     // Bottom right, clear of the path of stages.
     BuildDialogButtons(*camera, *controllerObject, {3.55f, -kMetaScreen.y / 2 + 0.62f, -0.1f}, 0.72f);
+    map->Dialog_Skill = AddDialogSkills(*camera);
 }
 
 }  // namespace

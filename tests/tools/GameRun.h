@@ -1,6 +1,7 @@
 #pragma once
-// Runs the built game as a separate process, headless, in a fresh data folder, and reads what it
-// wrote: the event log, its summary line and the errors.
+// Runs the built game binary headless in a fresh data folder, as automation does, and reads back
+// what it wrote: the event log, stderr, the closing summary.
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+namespace {
 
 namespace fs = std::filesystem;
 
@@ -34,6 +38,17 @@ inline int Count(const std::string& text, const std::string& what) {
     return n;
 }
 
+// The scenes a run's event log went through, in order.
+inline std::vector<std::string> Scenes(const std::string& log) {
+    const std::string key = "\"event\":\"scene\",\"name\":\"";
+    std::vector<std::string> scenes;
+    for (auto at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
+        const auto name = at + key.size();
+        scenes.push_back(log.substr(name, log.find('"', name) - name));
+    }
+    return scenes;
+}
+
 // A fresh data folder per run: no saved progress, no finished tutorial.
 class GameRun {
 public:
@@ -43,11 +58,14 @@ public:
     }
     ~GameRun() { fs::remove_all(dir); }
 
-    // Runs the game headless with `args`; returns its exit code.
+    // Runs the game headless in this folder with `args`; returns its exit code.
     int Play(const std::string& args) {
-        const std::string command = (BinaryDir() / "app" / "lanewatch").string() + " --headless --data-dir " +
-                                    dir.string() + " --events " + events().string() + " " + args + " 2>" +
-                                    (dir / "stderr.txt").string();
+        return Run("--headless --data-dir " + dir.string() + " --events " + events().string() + " " + args);
+    }
+    // Runs the game with exactly `args` (stderr kept for errors()); returns its exit code.
+    int Run(const std::string& args) {
+        const std::string command =
+            (BinaryDir() / "app" / "lanewatch").string() + " " + args + " 2>" + (dir / "stderr.txt").string();
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -63,3 +81,4 @@ public:
     fs::path dir;
 };
 
+}  // namespace

@@ -13,19 +13,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The scenes a run's event log went through, in order.
-std::vector<std::string> Scenes(const std::string& log) {
-    const std::string key = "\"event\":\"scene\",\"name\":\"";
-    std::vector<std::string> scenes;
-    for (auto at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
-        const auto name = at + key.size();
-        scenes.push_back(log.substr(name, log.find('"', name) - name));
-    }
-    return scenes;
-}
-
 struct Battle {
     int land;
     int stage;
