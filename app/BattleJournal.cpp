@@ -150,7 +150,7 @@ struct BattleJournal::Writer {
 
 BattleJournal::BattleJournal(const AppOptions& options, std::shared_ptr<RenderModule> render)
     : mSeed(options.seed),
-      mSpeed(options.speed),
+      mSpeed(options.speed.value_or(1)),
       mForceResume(options.resume),
       mDataDirGiven(!options.dataDir.empty()),
       mRender(std::move(render)) {

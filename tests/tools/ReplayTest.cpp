@@ -133,7 +133,9 @@ TEST(ReplayRefusalTest, ACutJournalPlaysToItsLastWholeLineADamagedOrForeignOneIs
     const std::string cut = text.substr(0, text.size() / 2);
     EXPECT_EQ(run.Play("--replay " + write("cut.journal", cut)), 0) << run.errors();
     EXPECT_EQ(Field(run.summary(), "summary", "result"), "none");
-    EXPECT_FALSE(Field(run.summary(), "summary", "checksum").empty());
+    const std::string cutChecksum = Field(run.summary(), "summary", "checksum");
+    EXPECT_FALSE(cutChecksum.empty());
+    EXPECT_NE(cutChecksum, Field(recording.summary(), "summary", "checksum"));  // another state, another sum
 
     struct Case {
         std::string name, bytes, message;
