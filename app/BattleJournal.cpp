@@ -15,12 +15,11 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppPaths.h"
-#include "engine/platform/Localization.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/RenderModule.h"
 #include "game/battle/BattleChecksum.h"
 #include "game/battle/BattleEvents.h"
 #include "game/data/DataConnector.h"
+#include "game/meta/DialogResume.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameStatic.h"
 
@@ -134,11 +133,6 @@ void Prune() {
     for (std::size_t i = 0; i + kJournalsKept < paths.size(); ++i) fs::remove(paths[i], ec);
 }
 
-std::string Replace(std::string text, const std::string& mark, const std::string& with) {
-    if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), with);
-    return text;
-}
-
 }  // namespace
 
 struct BattleJournal::Writer {
@@ -170,6 +164,7 @@ BattleJournal::BattleJournal(const AppOptions& options, std::shared_ptr<RenderMo
         if (mWriter && mBattleActive) Write(std::to_string(mFrame) + " round " + std::to_string(index) + "\n", true);
     });
     // Subscribed before any battle controller, so the end is on disk before the win dialog pays.
+    mAnswerHandle = DialogResume::Answered.Subscribe([this](bool yes) { mAnswer = yes; });
     mStateHandle = GameManager::Instance().OnStateChange.Subscribe([this] {
         const GameState state = GameManager::Instance().gameState;
         if (!mWriter || !mBattleActive || mWriter->decided) return;
@@ -184,6 +179,7 @@ BattleJournal::~BattleJournal() {
     Input::SetFilter({});
     BattleEvents::RoundStarted.Unsubscribe(mRoundHandle);
     GameManager::Instance().OnStateChange.Unsubscribe(mStateHandle);
+    DialogResume::Answered.Unsubscribe(mAnswerHandle);
     if (!mOwnDataDir.empty()) {
         std::error_code ec;
         fs::remove_all(mOwnDataDir, ec);
@@ -233,27 +229,28 @@ bool BattleJournal::OfferResume() {
         return false;
     }
 
-    bool yes = mForceResume;
-    if (!yes) {
-        // Asked before the first scene has chosen the language: choose it as that scene will
-        // (a language forced from the command line stays).
-        Localization::SetCurrentLanguage(Platform::SystemLanguage());
-        const std::string stage =
-            std::to_string(journal->header.land) + "-" + std::to_string(journal->header.stage);
-        yes = Platform::Ask(Localization::Get("resume_title"),
-                            Replace(Localization::Get("resume_message"), "{stage}", stage),
-                            Localization::Get("resume_yes"), Localization::Get("resume_no"));
-    }
-    if (!yes) {
-        std::error_code ec;
-        fs::remove(path, ec);
-        Log::Info(kModule, "the cut-off battle was discarded: " + path.string());
-        return false;
-    }
-    mMode = Mode::Resume;
-    mPlayback = std::move(journal);
     mPlaybackPath = path;
-    return true;
+    if (mForceResume) {
+        mMode = Mode::Resume;
+        mPlayback = std::move(journal);
+        return true;
+    }
+    // The title screen asks, once it stands (its first frame has chosen the language).
+    mOffer = std::move(journal);
+    return false;
+}
+
+void BattleJournal::Answer(bool yes) {
+    if (yes) {
+        mMode = Mode::Resume;
+        mPlayback = std::move(mOffer);
+        EnterBattle();
+    } else {
+        std::error_code ec;
+        fs::remove(mPlaybackPath, ec);
+        Log::Info(kModule, "the cut-off battle was discarded: " + mPlaybackPath.string());
+    }
+    mOffer.reset();
 }
 
 void BattleJournal::EnterBattle() {
@@ -280,6 +277,12 @@ bool BattleJournal::BeforeFrame() {
 }
 
 void BattleJournal::AfterFrame(const std::string& sceneName, bool sceneChanged) {
+    if (mOffer && !mOfferShown && sceneName == "menu" && !sceneChanged) {
+        mOfferShown = true;
+        DialogResume::Offer(mOffer->header.land, mOffer->header.stage);
+    }
+    if (mAnswer && mOffer) Answer(*mAnswer);
+    mAnswer.reset();
     if (sceneChanged) {
         if (mBattleActive) StopRecording(true);
         mBattleActive = sceneName == "game";

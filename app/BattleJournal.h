@@ -38,9 +38,10 @@ public:
     /// when it cannot be played. A replay without --data-dir runs in a folder of its own, so what
     /// the battle pays never reaches the player's progress.
     std::string PrepareReplay(const std::string& path);
-    /// A whole-game start: when the data folder holds a battle that was cut off, asks the player
-    /// (in their language) whether to go on with it; true when it is to be resumed (`--resume`
-    /// answers yes without asking, headless answers no). A journal turned down is deleted.
+    /// A whole-game start: when the data folder's newest journal is of a battle that was cut off,
+    /// the title screen asks the player (in their language) whether to go on with it; a yes
+    /// enters it, a no deletes the journal. `--resume` answers yes at once: then true, and the
+    /// caller enters the battle instead of the first scene.
     bool OfferResume();
     /// Loads the progress the journaled battle started from and its "game" scene.
     void EnterBattle();
@@ -72,6 +73,7 @@ private:
     void StopRecording(bool leftBattle);
     void Write(const std::string& line, bool flush);
     void Caught();
+    void Answer(bool yes);
 
     Mode mMode = Mode::Record;
     std::optional<unsigned long long> mSeed;
@@ -80,6 +82,10 @@ private:
     bool mDataDirGiven = false;
     EventHandle mRoundHandle{};
     EventHandle mStateHandle{};
+    EventHandle mAnswerHandle{};
+    std::optional<Journal> mOffer;        // the cut-off battle the title screen asks about
+    bool mOfferShown = false;
+    std::optional<bool> mAnswer;          // told by the question, acted on after the frame
     std::shared_ptr<RenderModule> mRender;
 
     std::unique_ptr<Writer> mWriter;     // the journal being recorded

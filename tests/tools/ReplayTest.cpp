@@ -200,18 +200,43 @@ TEST(ResumeTest, ABattleCutOffGoesOnFromTheStateItsReplayReaches) {
     EXPECT_EQ(Field(replay.log(), "summary", "checksum"), after);
 }
 
+// The title screen's question, answered through the real pointer path.
+fs::path Answer(GameRun& run, const char* button) {
+    const fs::path script = run.dir / "answer.txt";
+    // The later line keeps the run going into the battle (a done script stops outside one).
+    std::ofstream(script) << "at 1 button " << button << "\nat 25 quit\n";
+    return script;
+}
+
+TEST(ResumeTest, TheTitleScreenAsksAndAYesGoesOnWithTheBattle) {
+    GameRun run;
+    ASSERT_EQ(run.Play("--land 1 --stage 3 --heroes 0 --seed 1 --max-time 20"), 0);
+    const fs::path copy = run.dir / "cut.journal";
+    fs::copy_file(Journals(run.dir).at(0), copy);
+    ASSERT_EQ(run.Play("--max-time 30 --script " + Answer(run, "btnResumeYes").string()), 0) << run.errors();
+    const std::string log = run.log();
+    EXPECT_EQ(Scenes(log), (std::vector<std::string>{"menu", "game"}));
+    EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
+    GameRun replay;
+    ASSERT_EQ(replay.Play("--replay " + copy.string()), 0) << replay.errors();
+    EXPECT_EQ(Field(log, "resumed", "checksum"), Field(replay.log(), "summary", "checksum"));
+}
+
 TEST(ResumeTest, AnEndedBattleIsNeverOfferedAndADeclinedOneIsDiscarded) {
     GameRun won;
     ASSERT_FALSE(RecordWin(won).empty());
-    ASSERT_EQ(won.Play("--resume --max-time 3"), 0);
+    ASSERT_EQ(won.Play("--max-time 3 --script " + Answer(won, "btnResumeYes").string()), 0);
     EXPECT_EQ(Count(won.log(), "\"event\":\"resumed\""), 0);
+    EXPECT_EQ(Count(won.log(), "\"event\":\"missed\""), 1);  // no question to answer
     EXPECT_EQ(Journals(won.dir).size(), 1u);  // kept, for a bug report
 
     GameRun cut;
     ASSERT_EQ(cut.Play("--land 1 --stage 3 --heroes 0 --seed 1 --max-time 20"), 0);
     ASSERT_EQ(Journals(cut.dir).size(), 1u);
-    ASSERT_EQ(cut.Play("--max-time 3"), 0);  // headless, the question is answered no
+    ASSERT_EQ(cut.Play("--max-time 3 --script " + Answer(cut, "btnResumeNo").string()), 0);
+    EXPECT_EQ(Count(cut.log(), "\"event\":\"missed\""), 0) << cut.errors();
     EXPECT_EQ(Count(cut.log(), "\"event\":\"resumed\""), 0);
+    EXPECT_EQ(Scenes(cut.log()), std::vector<std::string>{"menu"});
     EXPECT_TRUE(Journals(cut.dir).empty());
 }
 
