@@ -115,6 +115,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppOption
     cli.add_flag("--software", options.softwareRenderer,
                  "Windowed: draw on the CPU even where a GPU renderer exists");
     AddWindowSize(cli, options);
+    cli.add_option("--replay", options.replay, "Play the battle journal FILE back (journals/ in the data folder)");
+    AddPositive(cli, "--speed", options.speed, "A windowed replay plays this many times as fast");
+    cli.add_flag("--resume", options.resume, "Go on with a battle that was cut off, without asking");
     cli.add_flag("--autoplay", options.autoplay, "The autoplayer plays the battle (with --land/--stage or --campaign)");
     cli.add_flag("--campaign", options.campaign, "With --autoplay: every stage from the first, spending between stages");
     cli.add_flag("--prove", options.prove, "Prove the campaign: every stage won, none undefended, a curve per land");

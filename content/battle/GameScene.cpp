@@ -27,6 +27,7 @@
 #include "game/battle/GridMap.h"
 #include "game/battle/TapPlacement.h"
 #include "game/battle/Tile.h"
+#include "game/battle_ui/BattleReport.h"
 #include "game/battle_ui/UIController.h"
 #include "game/services/AdsController.h"
 #include "game/state/GameStatic.h"
@@ -137,6 +138,7 @@ void BuildGameScene(SceneBuild& build) {
         controller->tag = "_GameController";
         parts->intro->scrGameController = controller->AddComponent<GameController>();
         controller->AddComponent<TapPlacement>();
+        controller->AddComponent<BattleReport>();
     });
     build.Then([parts] {
         CameraController* intro = parts->intro;

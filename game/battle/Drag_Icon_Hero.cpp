@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/TouchItem.h"
 #include "game/battle/BattleEvents.h"
+#include "game/battle/PowerBooking.h"
 #include "game/battle/GameResources.h"
 #include "game/battle/GameSpawner.h"
 #include "game/battle/GridMap.h"
@@ -134,7 +135,10 @@ bool Drag_Icon_Hero::PlaceOn(GameObject* tileObj) {
     }
     auto& price = GameStatic::mCostPower[static_cast<std::size_t>(Index)];
     const int paid = price;
-    GameStatic::SetGamePower(GameStatic::GamePower() - paid);
+    {
+        const PowerBooking booking(PowerFlow::Heroes);
+        GameStatic::SetGamePower(GameStatic::GamePower() - paid);
+    }
     GameObject* unit = GameSpawner::Instance().Spawner(unitTemplate);
     unit->SendMessage("SetIndex", Index);
     unit->SendMessage("SetOnTile", tileObj);

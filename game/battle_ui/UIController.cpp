@@ -15,6 +15,7 @@
 #include "engine/tween/DOTween.h"
 #include "engine/ui/TouchItem.h"
 #include "game/battle/BattleEvents.h"
+#include "game/battle/PowerBooking.h"
 #include "game/battle/GameController.h"
 #include "game/battle/GameResources.h"
 #include "game/battle/GameSpawner.h"
@@ -51,6 +52,7 @@ void UIController::Start() {
     if (scrGameController) {
         const gameLevel& stage = scrGameController->currentGameLevel;
         mCurrentTime = NumberText::ToDouble(stage.time).value_or(0);
+        const PowerBooking booking(PowerFlow::Stage);
         GameStatic::SetGamePower(NumberText::ToInt(stage.defaultPower).value_or(0));
     }
     SetTextEnergy();
@@ -129,6 +131,7 @@ Routine UIController::TimeCoolDown() {
             mCurrentTime -= 1;
             SetTextTimes();
             if (std::fmod(mCurrentTime, 10.0) == 0) {
+                const PowerBooking booking(PowerFlow::Timer);
                 GameStatic::SetGamePower(GameStatic::GamePower() + 20);
                 CreateTextAwardPower(20);
                 UpdateClipBarUtilmate(5);
