@@ -250,11 +250,14 @@ void EnemyController::UnActiveBloodBar() {
 }
 
 void EnemyController::Die() {
+    // The die clip starts once a life. A body back from the pool may still hold the last life's
+    // finished clip, so "die" being current is no sign that this death has started it.
+    const bool dying = isDeath;
     isDeath = true;
     SetVelocity(0);
     if (BoxCollider2D* box = mBox.get()) box->SetEnabled(false);
     SkeletonAnimation* anim = animator.get();
-    if (anim && anim->CurrentAnimationName() != "die") anim->SetAnimation(0, "die", false);
+    if (anim && !dying) anim->SetAnimation(0, "die", false);
     PayDeathAwardOnce(awardPower);
 }
 

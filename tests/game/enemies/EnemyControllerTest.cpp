@@ -189,8 +189,14 @@ TEST_F(EnemyControllerTest, ADeathPaysOnceEvenWhenLateHitsComeBeforeTheDieClipEn
     EnemyController* again = Spawn("2009", 5);
     ASSERT_EQ(again, e);
     EXPECT_FALSE(again->isDeath);
+    // Killed again before it has played anything else, it still plays its die clip through
+    // and leaves: a body left standing would keep the battle from being won.
     again->gameObject()->SendMessage("HitDamage", DamagePayload{1000, 0});
     EXPECT_EQ(awards, 2);
+    RunFor(0.5f);
+    EXPECT_EQ(killed, 2);
+    EXPECT_FALSE(again->gameObject()->activeSelf());
+    EXPECT_TRUE(GameController::Enemies.empty());
 }
 
 TEST_F(EnemyControllerTest, ReachingTheGoddessPaysNothingPlaysNoDieAndHerHpDropsByOneOnArrival) {
