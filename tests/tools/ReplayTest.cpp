@@ -60,7 +60,7 @@ fs::path BusyScript(const fs::path& dir, int land) {
     const fs::path path = dir / "busy.txt";
     std::ofstream out(path);
     out << Read(Script("land" + std::to_string(land) + ".txt"));
-    out << "at 9.5 skill 1 2 9\nat 11 tap-timer\nat 12 speed\nat 15 speed\nat 19.5 key escape\nat 20.5 button btnResume\n";
+    out << "at 9.5 skill 1 2 9\nat 11.5 tap-timer\nat 12 speed\nat 15 speed\nat 19.5 key escape\nat 20.5 button btnResume\n";
     return path;
 }
 

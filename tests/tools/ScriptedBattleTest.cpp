@@ -119,7 +119,7 @@ SavedProgress ReadProgress(const fs::path& dir) {
 
 // Stage 1-1 or 1-2 with Ashe and an energy tower from the map, its reward doubled by the win
 // dialog's video (watched to the end, then closed), back to the map. `at` is when the stage
-// button is tapped; the chapter ends 76 s later.
+// button is tapped; the chapter ends 86 s later.
 std::string WinStageWithDoubledReward(int stage, double at) {
     std::ostringstream s;
     const auto line = [&s, at](double t, const std::string& command) { s << "at " << at + t << " " << command << "\n"; };
@@ -127,9 +127,10 @@ std::string WinStageWithDoubledReward(int stage, double at) {
     line(2, "button BtnPlay");
     line(8.5, "place 1 2 2");
     line(10, "place 0 1 0");
-    line(64, "button btnAdsX2");
-    line(70, "button btnCloseVideo");
-    line(71, "button btnFinish");
+    line(21, "place 1 2 1");
+    line(75, "button btnAdsX2");
+    line(81, "button btnCloseVideo");
+    line(82, "button btnFinish");
     return s.str();
 }
 
@@ -144,10 +145,10 @@ TEST(ScriptedRunTest, WinsPayForAHeroAndAChargeThatTheNextBattleUses) {
     // 1. A fresh install: stage 1-1 with Ashe (picked in the hero selection), then the gallery.
     std::ofstream(run.dir / "first.txt")
         << toTheMap << "at 9 button btnStage1\nat 10 button BtnSwitch\nat 10.5 button Box_0\nat 11 button BtnPlay\n"
-        << "at 17.5 place 1 2 2\nat 19 place 0 1 0\nat 73 button btnAdsX2\nat 79 button btnCloseVideo\n"
-        << "at 80 button btnFinish\nat 86 button btnHeroes\nat 87 button Avatar_1\nat 87.5 button btnBuyHero\n"
-        << "at 88 button btnHeroBack\n"
-        << WinStageWithDoubledReward(2, 89) << "at 170 quit\n";
+        << "at 17.5 place 1 2 2\nat 19 place 0 1 0\nat 30 place 1 2 1\nat 83 button btnAdsX2\n"
+        << "at 89 button btnCloseVideo\nat 90 button btnFinish\nat 96 button btnHeroes\nat 97 button Avatar_1\n"
+        << "at 97.5 button btnBuyHero\nat 98 button btnHeroBack\n"
+        << WinStageWithDoubledReward(2, 99) << "at 190 quit\n";
     ASSERT_EQ(run.Play("--seed 1 --videos house --script " + (run.dir / "first.txt").string()), 0) << run.errors();
     std::string log = run.log();
     EXPECT_EQ(Count(log, "\"event\":\"dialog\",\"name\":\"win\""), 2);
@@ -160,9 +161,9 @@ TEST(ScriptedRunTest, WinsPayForAHeroAndAChargeThatTheNextBattleUses) {
     // 2. The next run: 1-1 again, the gift's gold, then Garen and a charge of map skill 1.
     std::ofstream(run.dir / "second.txt")
         << toTheMap << WinStageWithDoubledReward(1, 9)
-        << "at 86 button btnGift\nat 87 button btnWatch1\nat 93 button btnCloseVideo\nat 94 button btnGiftClose\n"
-        << "at 95 button btnHeroes\nat 96 button Avatar_1\nat 96.5 button btnBuyHero\nat 97 button btnHeroBack\n"
-        << "at 98 button btnShop\nat 99 button btnBuySkill1\nat 100 button btnShopBack\nat 101 quit\n";
+        << "at 96 button btnGift\nat 97 button btnWatch1\nat 103 button btnCloseVideo\nat 104 button btnGiftClose\n"
+        << "at 105 button btnHeroes\nat 106 button Avatar_1\nat 106.5 button btnBuyHero\nat 107 button btnHeroBack\n"
+        << "at 108 button btnShop\nat 109 button btnBuySkill1\nat 110 button btnShopBack\nat 111 quit\n";
     ASSERT_EQ(run.Play("--seed 1 --videos house --script " + (run.dir / "second.txt").string()), 0) << run.errors();
     log = run.log();
     EXPECT_EQ(Count(log, "\"what\":\"rewarded\""), 2);
