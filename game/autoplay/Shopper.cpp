@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/meta/DialogShop.h"
 #include "game/state/GameStatic.h"
 
 namespace lw {
@@ -38,7 +39,7 @@ void Shopper::Spend(Spending& store) {
         bought = false;
         for (int kind = 1; kind <= 3; ++kind) {
             if (GameStatic::mSkillOnMap[static_cast<std::size_t>(kind - 1)] >= kChargesKept) continue;
-            if (GameStatic::TotalGold() - StoreRules::kMapSkillPrice < keep) return;
+            if (GameStatic::TotalGold() - DialogShop::kPrice < keep) return;
             bought = store.BuyMapSkill(kind) || bought;
         }
     }

@@ -1,9 +1,8 @@
 #pragma once
 // Where the autoplayer's gold and talent go between stages, behind one small interface: buying a
 // hero in the gallery, the next talent of a hero in the skill dialog, a map-skill charge in the
-// shop. StoreRules does it by the rules of those screens on the saved progress of GameStatic: the
-// skill dialog's own next-slot and bonus rules (DialogSkills); the gallery's price check and the
-// shop's 100 gold a charge as those screens sell.
+// shop. StoreRules does it on the saved progress of GameStatic by the very rules those screens'
+// buttons use: DialogHero::Buy, DialogSkills' next-slot and bonus rules, DialogShop::Buy.
 
 #include <optional>
 #include <vector>
@@ -37,9 +36,6 @@ public:
     std::optional<int> NextTalentCost(int hero) const override;
     bool BuyNextTalent(int hero) override;
     bool BuyMapSkill(int kind) override;
-
-    /// A map-skill charge in the shop.
-    static constexpr int kMapSkillPrice = 100;
 
 private:
     /// The slot the skill dialog sells next: one after the highest bought.

@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "game/data/NumberText.h"
+#include "game/meta/DialogHero.h"
+#include "game/meta/DialogShop.h"
 #include "game/meta/DialogSkills.h"
 #include "game/state/GameStatic.h"
 
@@ -16,19 +18,9 @@ bool IsHero(int hero) { return hero >= 0 && hero < static_cast<int>(GameStatic::
 StoreRules::StoreRules(std::vector<heroDetail> heroes, std::vector<talentDetail> talents)
     : mHeroes(std::move(heroes)), mTalents(std::move(talents)) {}
 
-int StoreRules::HeroPrice(int hero) const {
-    if (!IsHero(hero) || hero >= static_cast<int>(mHeroes.size())) return 0;
-    return NumberText::ToInt(mHeroes[static_cast<std::size_t>(hero)].cost).value_or(0);
-}
+int StoreRules::HeroPrice(int hero) const { return DialogHero::PriceOf(hero, mHeroes); }
 
-bool StoreRules::BuyHero(int hero) {
-    if (!IsHero(hero) || GameStatic::mHeroesUnlock[static_cast<std::size_t>(hero)]) return false;
-    const int price = HeroPrice(hero);
-    if (GameStatic::TotalGold() < price) return false;
-    GameStatic::SetTotalGold(GameStatic::TotalGold() - price);
-    GameStatic::mHeroesUnlock[static_cast<std::size_t>(hero)] = 1;
-    return true;
-}
+bool StoreRules::BuyHero(int hero) { return DialogHero::Buy(hero, mHeroes); }
 
 std::optional<int> StoreRules::NextSlot(int hero) {
     if (!IsHero(hero)) return std::nullopt;
@@ -56,12 +48,6 @@ bool StoreRules::BuyNextTalent(int hero) {
     return true;
 }
 
-bool StoreRules::BuyMapSkill(int kind) {
-    if (kind < 1 || kind > static_cast<int>(GameStatic::mSkillOnMap.size())) return false;
-    if (GameStatic::TotalGold() < kMapSkillPrice) return false;
-    GameStatic::SetTotalGold(GameStatic::TotalGold() - kMapSkillPrice);
-    GameStatic::mSkillOnMap[static_cast<std::size_t>(kind - 1)] += 1;
-    return true;
-}
+bool StoreRules::BuyMapSkill(int kind) { return DialogShop::Buy(kind); }
 
 }  // namespace lw

@@ -132,18 +132,29 @@ void DialogHero::OnClickHeroOnTable(TouchItem* uiitem) {
     if (GameStatic::tutIndex == 10) TutController::SetTutorialEnd();
 }
 
+int DialogHero::PriceOf(int hero, const std::vector<heroDetail>& heroes) {
+    // The tutorial's purchase must go through, and leaves nothing.
+    if (GameStatic::tutIndex == 11) return GameStatic::mTotalGold;
+    const auto row = static_cast<std::size_t>(hero);
+    return IsHero(hero) && row < heroes.size() ? NumberText::ToInt(heroes[row].cost).value_or(0) : 0;
+}
+
+bool DialogHero::Buy(int hero, const std::vector<heroDetail>& heroes) {
+    if (!IsHero(hero) || GameStatic::mHeroesUnlock[static_cast<std::size_t>(hero)]) return false;
+    const int price = PriceOf(hero, heroes);
+    if (GameStatic::mTotalGold < price) return false;
+    GameStatic::SetTotalGold(GameStatic::mTotalGold - price);
+    GameStatic::mHeroesUnlock[static_cast<std::size_t>(hero)] = 1;
+    return true;
+}
+
 void DialogHero::OnClickBuyHero() {
     if (!IsHero(mIndex)) return;
     const auto hero = static_cast<std::size_t>(mIndex);
-    int price = hero < mListHeroDetail.size() ? NumberText::ToInt(mListHeroDetail[hero].cost).value_or(0) : 0;
-    // The tutorial's purchase must go through, and leaves nothing.
-    if (GameStatic::tutIndex == 11) price = GameStatic::mTotalGold;
-    if (GameStatic::mTotalGold < price) {
+    if (!Buy(mIndex, mListHeroDetail)) {
         PriceBlink::Start(hero < textCosts.size() ? textCosts[hero].get() : nullptr, twn);
     } else {
         SoundController::Play(&SoundController::audioSuccess);
-        GameStatic::SetTotalGold(GameStatic::mTotalGold - price);
-        GameStatic::mHeroesUnlock[hero] = 1;
         SetOwnedLook(mIndex, true);
         if (GameObject* buy = FrameBuy.get()) buy->SetActive(false);
     }

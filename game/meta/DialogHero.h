@@ -80,6 +80,13 @@ public:
     void DisableScroll();
     void EnableScroll();
 
+    /// The gallery's price of `hero` among `heroes` (its rows in hero-index order); the
+    /// tutorial's purchase costs all the gold there is.
+    static int PriceOf(int hero, const std::vector<heroDetail>& heroes);
+    /// The purchase rule of the buy button: a hero not owned yet is bought when the gold pays its
+    /// price, the gold going down by it; whether it was bought.
+    static bool Buy(int hero, const std::vector<heroDetail>& heroes);
+
     /// Attacks per second of an interval in milliseconds, to 2 decimals, halves to even, without
     /// trailing zeros: 800 -> "1.25", 1000 -> "1", 700 -> "1.43".
     static std::string AttacksPerSecond(float intervalMs);

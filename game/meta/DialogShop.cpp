@@ -41,13 +41,18 @@ void DialogShop::OnClickSkill(TouchItem* uiitem) {
     if (uiitem && IsKind(uiitem->index)) ShowTip(uiitem->index);
 }
 
+bool DialogShop::Buy(int kind) {
+    if (!IsKind(kind) || GameStatic::mTotalGold < kPrice) return false;
+    GameStatic::SetTotalGold(GameStatic::mTotalGold - kPrice);
+    ++GameStatic::mSkillOnMap[Slot(kind)];
+    return true;
+}
+
 void DialogShop::OnClickBuySkill(TouchItem* uiitem) {
     const int kind = uiitem ? uiitem->index : 0;
     if (!IsKind(kind)) return;
-    if (GameStatic::mTotalGold >= kPrice) {
+    if (Buy(kind)) {
         SoundController::Play(&SoundController::audioSuccess);
-        GameStatic::SetTotalGold(GameStatic::mTotalGold - kPrice);
-        ++GameStatic::mSkillOnMap[Slot(kind)];
         ShowCount(kind);
     } else {
         PriceBlink::Start(textCostSkill[Slot(kind)].get(), twn);

@@ -42,6 +42,10 @@ public:
     void OnClickSkill(TouchItem* uiitem);
     void OnClickBuySkill(TouchItem* uiitem);
 
+    /// The purchase rule of the buy buttons: one charge of map skill `kind` (1 to 3) for kPrice
+    /// gold when the gold pays for it; whether it was bought.
+    static bool Buy(int kind);
+
 private:
     void ShowTip(int kind);
     void ShowCount(int kind);
