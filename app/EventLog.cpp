@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/BattleEvents.h"
 #include "game/battle/GameController.h"
+#include "game/battle_ui/TutController.h"
 #include "game/state/GameEventManager.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameStatic.h"
@@ -35,6 +36,13 @@ const char* StateName(GameState state) {
 GameController* Controller() {
     GameObject* obj = Engine::FindWithTag("_GameController");
     return obj ? obj->GetComponent<GameController>() : nullptr;
+}
+
+// The element a shown step points at: the parent of its point.
+std::string TutorialTarget(int step) {
+    const TutController* tut = TutController::Instance();
+    const GameObject* point = tut ? tut->GetGameobjectWithName("tutPoint" + std::to_string(step)) : nullptr;
+    return point && point->parent() ? point->parent()->name : std::string();
 }
 
 }  // namespace
@@ -132,6 +140,9 @@ EventLog::EventLog(std::ostream* out) : mHooks(std::make_unique<Hooks>(out)) {
         h.Write("stars", {{"land", land}, {"stage", stage}, {"stars", stars}});
     });
     h.Listen(SaveGameController::Saved, [&h] { h.Write("saved"); });
+    h.Listen(TutController::StepShown,
+             [&h](int step) { h.Write("tutorial", {{"step", step}, {"phase", "begin"}, {"target", TutorialTarget(step)}}); });
+    h.Listen(TutController::StepDone, [&h](int step) { h.Write("tutorial", {{"step", step}, {"phase", "end"}}); });
     h.Listen(GameEventManager::GoldChangedHandler, [&h] { h.Write("gold", {{"value", GameStatic::TotalGold()}}); });
     h.Listen(GameEventManager::TalentChangedHandler,
              [&h] { h.Write("talent", {{"value", GameStatic::TotalTalent()}}); });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/meta/MetaSceneParts.h"
+#include "content/tutorial/TutorialContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -35,6 +36,9 @@ void BuildMap(SceneBuild&) {
     map->textTotalTalents = bar.talent;
     // Bottom right, clear of the path of stages.
     BuildDialogButtons(*camera, *controllerObject, {3.55f, -kMetaScreen.y / 2 + 0.62f, -0.1f}, 0.72f);
+    // Back from the first battle, the tutorial opens the gallery here, then the skills.
+    if (GameObject* heroes = camera->FindChild("btnHeroes")) TutorialContent::Point(*heroes, 9);
+    if (GameObject* skills = camera->FindChild("btnSkills")) TutorialContent::Point(*skills, 13);
 }
 
 }  // namespace
