@@ -16,7 +16,7 @@ public:
     /// The pointer template's resource path.
     static constexpr const char* kHandPath = "UI/Tutorial/Hand";
 
-    /// Paints the hand, its ripple and the hint bubble, and registers the hand template.
+    /// Registers the hand template (its pictures are painted by the "tutorial" family).
     static void Register();
     /// The tutorial controller of the run: the first scene start makes it, later ones find it.
     static void AddController();

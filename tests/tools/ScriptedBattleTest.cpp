@@ -19,72 +19,15 @@
 #include "game/data/DataService.h"
 #include "game/state/GameStatic.h"
 #include "game/state/SaveGameController.h"
+#include "tests/tools/GameRun.h"
 
 namespace {
 
+using lw::test::Count;
+using lw::test::GameRun;
+using lw::test::Scenes;
+using lw::test::SourceDir;
 namespace fs = std::filesystem;
-
-fs::path BinaryDir() {
-    const char* dir = std::getenv("LANEWATCH_BINARY_DIR");
-    return dir ? fs::path(dir) : fs::current_path();
-}
-fs::path SourceDir() {
-    const char* dir = std::getenv("LANEWATCH_SOURCE_DIR");
-    return dir ? fs::path(dir) : fs::current_path();
-}
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-    return n;
-}
-
-// The scenes a run's event log went through, in order.
-std::vector<std::string> Scenes(const std::string& log) {
-    const std::string key = "\"event\":\"scene\",\"name\":\"";
-    std::vector<std::string> scenes;
-    for (auto at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
-        const auto name = at + key.size();
-        scenes.push_back(log.substr(name, log.find('"', name) - name));
-    }
-    return scenes;
-}
-
-// A fresh data folder per run: no saved progress, no finished tutorial.
-class GameRun {
-public:
-    GameRun() {
-        std::string pattern = (fs::temp_directory_path() / "lw-script-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
-    }
-    ~GameRun() { fs::remove_all(dir); }
-
-    // Runs the game headless with `args`; returns its exit code.
-    int Play(const std::string& args) {
-        const std::string command = (BinaryDir() / "app" / "lanewatch").string() + " --headless --data-dir " +
-                                    dir.string() + " --events " + events().string() + " " + args + " 2>" +
-                                    (dir / "stderr.txt").string();
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    fs::path events() const { return dir / "events.jsonl"; }
-    std::string log() const { return Read(events()); }
-    std::string errors() const { return Read(dir / "stderr.txt"); }
-    std::string summary() const {
-        const std::string all = log();
-        const auto last = all.rfind("{\"");
-        return last == std::string::npos ? std::string() : all.substr(last);
-    }
-
-    fs::path dir;
-};
 
 // A player who reaches land 4 or 5 has won the lands before it and spent what they paid on the
 // way; the later lands are played with that progress, as such a player meets them. Each veteran
@@ -183,8 +126,9 @@ INSTANTIATE_TEST_SUITE_P(Lands, ScriptedBattleTest,
 TEST(ScriptedRunTest, TheWholeGameRunsFromTheMenuIntoABattleByItsButtons) {
     GameRun run;
     const fs::path script = run.dir / "menus.txt";
-    std::ofstream(script) << "at 2 button btnPlay\nat 5 button btnLand1\nat 9 button btnStage1\nat 11 button BtnPlay\n"
-                             "at 20 quit\n";
+    // A fresh install: the tutorial has the player take a hero before play.
+    std::ofstream(script) << "at 2 button btnPlay\nat 5 button btnLand1\nat 9 button btnStage1\nat 10 button BtnSwitch\n"
+                             "at 10.5 button Box_0\nat 11 button BtnPlay\nat 20 quit\n";
     ASSERT_EQ(run.Play("--script " + script.string()), 0) << run.errors();
     const std::string log = run.log();
     EXPECT_EQ(Scenes(log), (std::vector<std::string>{"menu", "home", "map", "loading", "game"}));
@@ -192,13 +136,16 @@ TEST(ScriptedRunTest, TheWholeGameRunsFromTheMenuIntoABattleByItsButtons) {
 }
 
 // The whole loop a new player goes through: from the title into stage 1-1 with Ashe picked in the
-// hero selection, a win, and back to the map, where stage 1-2 is then open.
+// hero selection, the tutorial's first battle (Ashe dragged onto the tile it opens when the game
+// waits, tapped, levelled, the next round called), a win, and back to the map, where stage 1-2 is
+// then open.
 TEST(ScriptedRunTest, AFirstStageWonFromTheMenuOpensTheSecondOnTheMap) {
     GameRun run;
     const fs::path script = run.dir / "loop.txt";
     std::ofstream(script) << "at 2 button btnPlay\nat 5 button btnLand1\nat 9 button btnStage1\n"
                              "at 10 button BtnSwitch\nat 10.5 button Box_0\nat 11 button BtnPlay\n"
-                             "at 17.5 place 1 2 2\nat 19 place 0 1 0\nat 75 button btnFinish\nat 82 quit\n";
+                             "at 24 place 1 2 1\nat 25 tap-unit 2 1\nat 26 button UI_Up\nat 40 tap-timer\n"
+                             "at 41 place 0 1 0\nat 75 button btnFinish\nat 82 quit\n";
     ASSERT_EQ(run.Play("--seed 1 --script " + script.string()), 0) << run.errors();
     const std::string log = run.log();
     EXPECT_EQ(Scenes(log), (std::vector<std::string>{"menu", "home", "map", "loading", "game", "map"}));
