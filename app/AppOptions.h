@@ -13,7 +13,7 @@ struct AppOptions {
     /// Windowed: draw on the CPU even where a GPU renderer exists.
     bool softwareRenderer = false;
     std::string scene;            // start in this scene instead of the first one
-    std::optional<double> maxTime;  // stop after this many seconds of game time
+    std::optional<double> maxTime;  // stop after this many seconds of run time (unscaled: pauses count)
     std::string screenshot;       // write the last frame here as PNG
     std::string dataDir;          // overrides the per-user data folder
     std::optional<unsigned long long> seed;

@@ -101,6 +101,7 @@ EventLog::EventLog(std::ostream* out) : mHooks(std::make_unique<Hooks>(out)) {
     h.Listen(BattleEvents::RoundStarted, [&h](int index, bool boss) {
         ++h.roundsStarted;
         h.Write("round", {{"index", index}, {"boss", boss}});
+        if (h.out) h.out->flush();
     });
     h.Listen(BattleEvents::UnitSpawned,
              [&h](GameObject* obj, const std::string& unit, const std::string& resource, int lane) {
@@ -186,5 +187,7 @@ void EventLog::WriteSummary(double wallTime) {
     if (won && h.stars) summary["stars"] = *h.stars;
     *h.out << summary.dump() << '\n' << std::flush;
 }
+
+bool EventLog::WriteFailed() const { return mHooks->out && !*mHooks->out; }
 
 }  // namespace lw

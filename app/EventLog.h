@@ -1,7 +1,8 @@
 #pragma once
 // The run's event log: one JSON line per thing that happens ({"t": game seconds, "event": name,
 // ...fields}), told by the battle's hooks, the currency and save events and the run loop, and one
-// closing summary line. The only place that writes JSON, as its header is slow to compile.
+// closing summary line. The only place that writes JSON, as its header is slow to compile. The
+// output is flushed at every round and with the summary, so a run killed midway keeps what it did.
 
 #include <memory>
 #include <ostream>
@@ -25,6 +26,8 @@ public:
     /// The closing line: result of the battle, times, the Goddess's HP, power, rounds, kills, and
     /// the stars of a won stage.
     void WriteSummary(double wallTime);
+    /// True once a write to the output has failed (a full disk, a closed pipe).
+    bool WriteFailed() const;
 
 private:
     struct Hooks;

@@ -24,9 +24,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/platform/AppPaths.h"
 #include "engine/render/RenderModule.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenModule.h"
+#include "game/battle/BattleEvents.h"
 #include "game/state/GameManager.h"
 
 namespace lw {
@@ -35,13 +37,13 @@ constexpr float kHeadlessFrame = 1.0f / 60;
 using WallClock = std::chrono::steady_clock;
 
 // Modules run in the order added: physics syncs before input picks, tweens and animation after
-// the routines, drawing last. A headless run draws only when a picture of it is wanted.
+// the routines, drawing last. A headless run draws only the frames it takes pictures of.
 std::shared_ptr<RenderModule> AddModules(const AppOptions& options) {
     Engine::AddModule(std::make_shared<PhysicsModule>());
     Engine::AddModule(std::make_shared<InputModule>());
     Engine::AddModule(std::make_shared<TweenModule>());
     Engine::AddModule(std::make_shared<AnimModule>());
-    if (options.headless && options.screenshot.empty()) return nullptr;
+    if (options.headless) return nullptr;
     auto render = std::make_shared<RenderModule>(
         WindowOptions{.headless = options.headless, .forceSoftware = options.softwareRenderer});
     Engine::AddModule(render);
@@ -82,6 +84,15 @@ private:
     WallClock::time_point mNext{};
 };
 
+// The final picture. A headless run has drawn nothing so far: the last frame is drawn now, once,
+// from the state the run ended in, instead of drawing every frame of the run for it.
+bool SaveLastFrame(const std::shared_ptr<RenderModule>& render, const std::string& path) {
+    if (render) return render->SaveScreenshot(path);
+    RenderModule drawing(WindowOptions{.headless = true});
+    drawing.Draw();
+    return drawing.SaveScreenshot(path);
+}
+
 bool BattleInProgress(const std::string& sceneName) {
     const GameState state = GameManager::Instance().gameState;
     return sceneName == "game" && state != GameState::GameWiner && state != GameState::GameOver;
@@ -98,6 +109,7 @@ struct Outputs {
 std::string Prepare(const AppOptions& options, Outputs& out) {
     if (BattleEntry::Requested(options))
         if (std::string why = BattleEntry::Check(options); !why.empty()) return why;
+    if (std::string why = AppPaths::CheckDataFolder(); !why.empty()) return why;
     if (!options.script.empty()) {
         std::string error;
         out.script = Script::Load(options.script, error);
@@ -115,7 +127,7 @@ std::string Prepare(const AppOptions& options, Outputs& out) {
 
 // Frames until the run is over; false when a screenshot could not be written.
 bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& render, EventLog& log,
-                ScriptRunner* runner, FrameStats& stats) {
+                ScriptRunner* runner, FrameStats& stats, const std::string& stageProblem) {
     bool ok = true;
     FramePacer pacer;
     const Scene* activeScene = SceneManager::ActiveScene();
@@ -154,7 +166,9 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
         if (!options.headless) pacer.Wait();
 
         if (Input::QuitRequested()) return ok;
-        if (options.maxTime && Time::time() >= *options.maxTime) return ok;
+        if (!stageProblem.empty()) return ok;
+        // Unscaled, so that a run held in a pause or a tutorial wait still ends.
+        if (options.maxTime && Time::unscaledTime() >= *options.maxTime) return ok;
         if (runner) {
             if (runner->Done() && !BattleInProgress(sceneName)) return ok;
         } else if (BattleEntry::Requested(options) && options.headless && !BattleInProgress(sceneName)) {
@@ -198,15 +212,28 @@ int RunGame(const AppOptions& options) {
                 log.Missed(c.line, Script::NameOf(c.kind), why);
             });
         FrameStats stats;
+        // A battle that cannot be set up would only be lost at its timer: the run ends instead.
+        std::string stageProblem;
+        const EventHandle stageWatch =
+            BattleEvents::StageNotLoaded.Subscribe([&stageProblem](const std::string& why) { stageProblem = why; });
         const WallClock::time_point wallStart = WallClock::now();
-        if (!PlayFrames(options, render, log, runner ? &*runner : nullptr, stats)) code = 1;
+        if (!PlayFrames(options, render, log, runner ? &*runner : nullptr, stats, stageProblem)) code = 1;
         const double wallTime = std::chrono::duration<double>(WallClock::now() - wallStart).count();
+        BattleEvents::StageNotLoaded.Unsubscribe(stageWatch);
+        if (!stageProblem.empty()) {
+            std::fprintf(stderr, "lanewatch: %s\n", stageProblem.c_str());
+            code = 1;
+        }
 
-        if (!options.screenshot.empty() && !(render && render->SaveScreenshot(options.screenshot))) {
+        if (!options.screenshot.empty() && !SaveLastFrame(render, options.screenshot)) {
             std::fprintf(stderr, "lanewatch: could not write the screenshot %s\n", options.screenshot.c_str());
             code = 1;
         }
         log.WriteSummary(wallTime);
+        if (log.WriteFailed()) {
+            std::fprintf(stderr, "lanewatch: could not write the events file %s\n", options.events.c_str());
+            code = 1;
+        }
         if (!options.frameStats.empty() && !stats.Write(options.frameStats)) {
             std::fprintf(stderr, "lanewatch: could not write the frame statistics %s\n", options.frameStats.c_str());
             code = 1;

@@ -10,8 +10,9 @@ namespace lw {
 
 /// Runs the game from `options.scene` (the first scene when empty) or the battle of
 /// `options.land` / `options.stage`; returns the exit code: 2 for a bad choice of stage or hero,
-/// a malformed script or an unwritable events file (before anything runs), 1 when a screenshot
-/// or the frame statistics could not be written, 0 otherwise whatever the battle's result.
+/// a malformed script, an unusable data folder or an events file that cannot be created (before
+/// anything runs); 1 when a stage could not be loaded, or a screenshot, the events or the frame
+/// statistics could not be written; 0 otherwise whatever the battle's result.
 int RunGame(const AppOptions& options);
 
 }  // namespace lw

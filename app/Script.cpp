@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace lw {
@@ -49,6 +52,10 @@ const Grammar* Find(const std::string& name) {
     return nullptr;
 }
 
+// Screen pixels become floats and seconds stay doubles; far beyond any screen is a typo.
+constexpr double kLargestNumber = 1e9;
+constexpr double kLargestWhole = std::numeric_limits<std::int32_t>::max();
+
 std::optional<double> Number(const std::string& token) {
     double value = 0;
     const char* end = token.data() + token.size();
@@ -78,7 +85,13 @@ std::string ReadArguments(const Grammar& g, const std::vector<std::string>& args
     for (const std::string& token : args) {
         const auto value = Number(token);
         if (!value) return Quoted(token) + " is not a number";
-        if (g.args == Args::Whole && std::floor(*value) != *value) return Quoted(token) + " is not a whole number";
+        if (g.args == Args::Whole) {
+            if (std::floor(*value) != *value) return Quoted(token) + " is not a whole number";
+            // Slots, rows, columns and skills become ints: nothing beyond them may pass as a wrapped one.
+            if (std::fabs(*value) > kLargestWhole) return Quoted(token) + " is out of range";
+        } else if (std::fabs(*value) > kLargestNumber) {
+            return Quoted(token) + " is out of range";
+        }
         command.numbers.push_back(*value);
     }
     if (g.kind == Kind::Drag && command.numbers.size() == 5 && command.numbers[4] < 0)
@@ -128,6 +141,12 @@ std::optional<Script> Script::Parse(std::istream& in, std::string& error) {
 }
 
 std::optional<Script> Script::Load(const std::string& path, std::string& error) {
+    // A folder opens as a stream that reads nothing, which would pass as an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "the script " + path + " is a folder, not a file";
+        return std::nullopt;
+    }
     std::ifstream file(path);
     if (!file) {
         error = "cannot read the script " + path;

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -48,6 +51,24 @@ std::filesystem::path AppPaths::DataFolder() {
     std::filesystem::create_directories(folder, ec);
     if (ec) Log::Error("paths", "cannot create data folder " + folder.string() + ": " + ec.message());
     return folder;
+}
+
+std::string AppPaths::CheckDataFolder() {
+    const std::filesystem::path folder = dataOverride() ? *dataOverride() : DefaultDataFolder();
+    const std::string name = "the data folder " + folder.string();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return name + " cannot be made: " + ec.message();
+    if (!std::filesystem::is_directory(folder, ec)) return name + " is not a folder";
+    // Only writing a file shows that the saves will land (permissions, a read-only mount, a full disk).
+    const std::filesystem::path probe = folder / ".lanewatch-probe";
+    std::FILE* file = std::fopen(probe.string().c_str(), "wb");
+    bool written = file != nullptr && std::fputc('1', file) != EOF;
+    if (file != nullptr && std::fclose(file) != 0) written = false;
+    const std::string why = written ? std::string() : std::strerror(errno);
+    std::filesystem::remove(probe, ec);
+    if (!written) return name + " takes no new files: " + why;
+    return {};
 }
 
 void AppPaths::SetPackagedFolder(std::filesystem::path folder) { packagedOverride() = std::move(folder); }

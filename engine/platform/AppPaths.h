@@ -18,6 +18,9 @@ public:
     static void SetDataFolder(std::filesystem::path folder);
     /// The writable per-user folder (SDL's preference path unless set), created if missing.
     static std::filesystem::path DataFolder();
+    /// Empty when the data folder exists (or could be made) and takes a new file; else one line
+    /// saying which folder is unusable and why.
+    static std::string CheckDataFolder();
 
     /// Uses this folder for the files that ship with the game.
     static void SetPackagedFolder(std::filesystem::path folder);

@@ -47,6 +47,9 @@ public:
     static inline Event<const std::string& /*name*/> DialogOpened;
     /// A won stage stored its star count (the best so far, after the win).
     static inline Event<int /*land*/, int /*stage*/, int /*stars*/> StarsEarned;
+    /// The battle could not be set up from the game database (no database, no such stage, no
+    /// rounds); `why` is one line naming the stage.
+    static inline Event<const std::string& /*why*/> StageNotLoaded;
 };
 
 }  // namespace lw

@@ -63,10 +63,16 @@ void GameController::Awake() {
     const std::string& stageId =
         GameStatic::mMapsId[static_cast<std::size_t>(land - 1)][static_cast<std::size_t>(stage - 1)];
     DataService* db = data.dbService();
-    if (auto level = db ? db->GetGameLevelById(stageId) : std::nullopt) currentGameLevel = *level;
-    else Log::Error("GameController", "stage '" + stageId + "' is not in the game database");
+    std::string problem;
+    if (!db || !db->IsOpen()) problem = db ? db->Error() : std::string("no game database");
+    else if (auto level = db->GetGameLevelById(stageId)) currentGameLevel = *level;
+    else problem = "it is not in the game database";
+    if (!problem.empty()) Log::Error("GameController", "stage " + stageId + " cannot be loaded: " + problem);
     if (db) mListEnemyCreater = db->GetEnemyCreaterByIdGameLevel(stageId);
     mRounds = data.GetRoundsOfGameLevel(stageId);
+    if (problem.empty() && mRounds.empty()) problem = "it has no rounds";
+    // Told to whoever runs the game, which ends the run, rather than lost silently at the timer.
+    if (!problem.empty()) BattleEvents::StageNotLoaded.Raise("stage " + stageId + " cannot be loaded: " + problem);
     GameResources::Instance().LoadResourcesDynamic(SplitToStrings(currentGameLevel.unitcreater, ';'), mRounds);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the built game binary headless on a fresh data folder, as automation does, and reads back
-// what it wrote: the event log, its summary line and the error output.
+// Runs the built game binary headless in a fresh data folder, as automation does, and reads back
+// what it wrote: the event log, stderr, the closing summary.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace lw::test {
+namespace {
 
 namespace fs = std::filesystem;
 
@@ -58,11 +58,14 @@ public:
     }
     ~GameRun() { fs::remove_all(dir); }
 
-    // Runs the game headless with `args`; returns its exit code.
+    // Runs the game headless in this folder with `args`; returns its exit code.
     int Play(const std::string& args) {
-        const std::string command = (BinaryDir() / "app" / "lanewatch").string() + " --headless --data-dir " +
-                                    dir.string() + " --events " + events().string() + " " + args + " 2>" +
-                                    (dir / "stderr.txt").string();
+        return Run("--headless --data-dir " + dir.string() + " --events " + events().string() + " " + args);
+    }
+    // Runs the game with exactly `args` (stderr kept for errors()); returns its exit code.
+    int Run(const std::string& args) {
+        const std::string command =
+            (BinaryDir() / "app" / "lanewatch").string() + " " + args + " 2>" + (dir / "stderr.txt").string();
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -78,4 +81,4 @@ public:
     fs::path dir;
 };
 
-}  // namespace lw::test
+}  // namespace

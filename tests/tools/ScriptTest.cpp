@@ -93,6 +93,9 @@ TEST(ScriptTest, EachKindOfBadLineIsNamedWithItsLineNumber) {
         {"at 1 drag 1 2 3 4 5 6", "line 3: drag takes 4 or 5 arguments (X1 Y1 X2 Y2 [SECONDS]), got 6"},
         {"at 1 drag 1 2 3 4 -0.5", "line 3: negative drag time -0.5"},
         {"at 1 place 1 2.5 3", "line 3: \"2.5\" is not a whole number"},
+        {"at 1 place 1 4294967296 1", "line 3: \"4294967296\" is out of range"},
+        {"at 1 skill -2147483649 1 1", "line 3: \"-2147483649\" is out of range"},
+        {"at 1 tap 1e300 2", "line 3: \"1e300\" is out of range"},
         {"at 1 upgrade 2", "line 3: upgrade takes 2 arguments (ROW COL), got 1"},
         {"at 1 key f1", "line 3: unknown key \"f1\" (escape or back)"},
         {"at 1 button", "line 3: button takes 1 argument (NAME), got 0"},
@@ -115,6 +118,8 @@ TEST(ScriptTest, LoadNamesTheFileInItsErrors) {
     EXPECT_EQ(error, "script " + path + " line 2: unknown command \"fly\"");
     EXPECT_FALSE(Script::Load((dir / "missing.txt").string(), error));
     EXPECT_EQ(error, "cannot read the script " + (dir / "missing.txt").string());
+    EXPECT_FALSE(Script::Load(dir.string(), error));
+    EXPECT_EQ(error, "the script " + dir.string() + " is a folder, not a file");
     std::filesystem::remove_all(dir);
 }
 

@@ -13,21 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "GameRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/AppPaths.h"
 #include "game/data/DataService.h"
 #include "game/state/GameStatic.h"
 #include "game/state/SaveGameController.h"
-#include "tests/tools/GameRun.h"
 
 namespace {
-
-using lw::test::Count;
-using lw::test::GameRun;
-using lw::test::Scenes;
-using lw::test::SourceDir;
-namespace fs = std::filesystem;
 
 // A player who reaches land 4 or 5 has won the lands before it and spent what they paid on the
 // way; the later lands are played with that progress, as such a player meets them. Each veteran
