@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
+#include "app/Campaign.h"
 #include "app/Demo.h"
+#include "app/Prover.h"
 #include "app/RunLoop.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AppPaths.h"
@@ -12,6 +14,8 @@ int RunApp(const AppOptions& options) {
     if (!options.dataDir.empty()) AppPaths::SetDataFolder(options.dataDir);
     if (options.language) Localization::ForceLanguage(options.language);
     if (options.demo) return RunDemo(options);
+    if (options.prove) return RunProver(options);
+    if (options.campaign) return RunCampaign(options);
     return RunGame(options);
 }
 

@@ -25,6 +25,11 @@ struct AppOptions {
     std::string events;                      // JSON-lines event log: a file, or "-" for stdout
     std::string script;                      // scripted input, one "at SECONDS COMMAND ..." a line
     std::string frameStats;                  // frame-time percentiles and peak memory written here
+    bool autoplay = false;                   // the autoplayer plays the battle
+    bool campaign = false;                   // the autoplayer plays every stage in order, spending between
+    bool prove = false;                      // the campaign proof: every stage, three passes, in parallel
+    std::optional<int> jobs;                 // processes the proof runs at once; all cores when absent
+    std::optional<std::vector<int>> proveStages;  // stages of each land the proof plays; all when absent
 };
 
 /// Runs the game (or the demo) and returns the process exit code.

@@ -95,6 +95,12 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppOption
     cli.add_option("--frame-stats", options.frameStats, "Write frame-time percentiles and peak memory to FILE");
     cli.add_flag("--software", options.softwareRenderer,
                  "Windowed: draw on the CPU even where a GPU renderer exists");
+    cli.add_flag("--autoplay", options.autoplay, "The autoplayer plays the battle (with --land/--stage or --campaign)");
+    cli.add_flag("--campaign", options.campaign, "With --autoplay: every stage from the first, spending between stages");
+    cli.add_flag("--prove", options.prove, "Prove the campaign: every stage won, none undefended, a curve per land");
+    AddWhole(cli, "--jobs", options.jobs, "With --prove: battles at once (all cores by default)", 1, 256);
+    AddWholeList(cli, "--prove-stages", options.proveStages, "With --prove: only these stages of each land, e.g. 1,10",
+                 1, 10);
 
     try {
         cli.parse(argc, argv);

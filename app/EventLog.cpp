@@ -14,6 +14,7 @@
 #include "game/battle/BattleEvents.h"
 #include "game/battle/GameController.h"
 #include "game/battle_ui/TutController.h"
+#include "game/battle_ui/UIController.h"
 #include "game/state/GameEventManager.h"
 #include "game/state/GameManager.h"
 #include "game/state/GameStatic.h"
@@ -92,6 +93,11 @@ struct EventLog::Hooks {
     // still set GameOver), and the stars its win stored.
     std::optional<GameState> result;
     std::optional<int> stars;
+    // Also of the battle in progress: the power paid for placing and levelling, and the Goddess's
+    // HP and the clock's seconds left when it was decided (the log may outlive the battle scene).
+    int powerSpent = 0;
+    std::optional<float> goddessHpAtEnd;
+    double timeLeftAtEnd = 0;
     std::vector<std::function<void()>> unsubscribers;
 };
 
@@ -123,10 +129,12 @@ EventLog::EventLog(std::ostream* out) : mHooks(std::make_unique<Hooks>(out)) {
     h.Listen(BattleEvents::HeroPlaced,
              [&h](int slot, const std::string& unit, int row, int col, int cost, GameObject* obj) {
                  const int number = h.Known(obj, unit).first;
+                 h.powerSpent += cost;
                  h.Write("placed",
                          {{"slot", slot}, {"unit", unit}, {"row", row}, {"col", col}, {"cost", cost}, {"obj", number}});
              });
     h.Listen(BattleEvents::HeroUpgraded, [&h](GameObject* obj, const std::string& unit, int level, int cost) {
+        h.powerSpent += cost;
         h.Write("upgraded", {{"obj", h.Known(obj, unit).first}, {"unit", unit}, {"level", level}, {"cost", cost}});
     });
     h.Listen(BattleEvents::HeroRemoved, [&h](GameObject* obj) { h.Write("removed", {{"obj", h.Known(obj).first}}); });
@@ -151,7 +159,13 @@ EventLog::EventLog(std::ostream* out) : mHooks(std::make_unique<Hooks>(out)) {
     h.Listen(gm.OnStateChange, [&h, &gm] {
         if (gm.gameState == GameState::NullState) h.result.reset();
         const bool over = gm.gameState == GameState::GameWiner || gm.gameState == GameState::GameOver;
-        if (over && !h.result) h.result = gm.gameState;
+        if (over && !h.result) {
+            h.result = gm.gameState;
+            if (const GameController* game = Controller()) {
+                h.goddessHpAtEnd = game->mGoddessHp;
+                h.timeLeftAtEnd = game->scrUIController ? game->scrUIController->mCurrentTime : 0;
+            }
+        }
         h.Write("state", {{"state", StateName(gm.gameState)}});
     });
 }
@@ -162,6 +176,9 @@ void EventLog::SceneChanged(const std::string& name) {
     if (name == "game") {
         mHooks->result.reset();
         mHooks->stars.reset();
+        mHooks->powerSpent = 0;
+        mHooks->goddessHpAtEnd.reset();
+        mHooks->timeLeftAtEnd = 0;
     }
     mHooks->Write("scene", {{"name", name}});
 }
@@ -180,11 +197,13 @@ void EventLog::WriteSummary(double wallTime) {
                            {"result", result},
                            {"gameTime", Time::time()},
                            {"wallTime", wallTime},
-                           {"goddessHp", game ? game->mGoddessHp : 0.0f},
+                           {"goddessHp", h.goddessHpAtEnd ? *h.goddessHpAtEnd : game ? game->mGoddessHp : 0.0f},
                            {"power", GameStatic::GamePower()},
+                           {"powerSpent", h.powerSpent},
                            {"roundsStarted", h.roundsStarted},
                            {"enemiesKilled", h.enemiesKilled}};
     if (won && h.stars) summary["stars"] = *h.stars;
+    if (h.result) summary["timeLeft"] = h.timeLeftAtEnd;
     *h.out << summary.dump() << '\n' << std::flush;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "app/BattleEntry.h"
 #include "app/EventLog.h"
 #include "app/FrameStats.h"
@@ -127,7 +128,7 @@ std::string Prepare(const AppOptions& options, Outputs& out) {
 
 // Frames until the run is over; false when a screenshot could not be written.
 bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& render, EventLog& log,
-                ScriptRunner* runner, FrameStats& stats, const std::string& stageProblem) {
+                ScriptRunner* runner, Autoplay* autoplay, FrameStats& stats, const std::string& stageProblem) {
     bool ok = true;
     FramePacer pacer;
     const Scene* activeScene = SceneManager::ActiveScene();
@@ -136,6 +137,7 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
     for (;;) {
         ScriptRunner::FrameRequests requests;
         if (runner && sceneStart) requests = runner->BeforeFrame(Time::unscaledTime() - *sceneStart);
+        if (autoplay && sceneStart) autoplay->Frame(*runner, Time::unscaledTime() - *sceneStart, sceneName, requests);
         if (requests.quit) return ok;
         // A headless run draws the frames it takes pictures of, and only those.
         std::shared_ptr<RenderModule> drawing = render;
@@ -170,7 +172,8 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
         // Unscaled, so that a run held in a pause or a tutorial wait still ends.
         if (options.maxTime && Time::unscaledTime() >= *options.maxTime) return ok;
         if (runner) {
-            if (runner->Done() && !BattleInProgress(sceneName)) return ok;
+            const bool played = !autoplay || autoplay->Finished(sceneName, Time::unscaledTime() - sceneStart.value_or(0));
+            if (runner->Done() && !BattleInProgress(sceneName) && played) return ok;
         } else if (BattleEntry::Requested(options) && options.headless && !BattleInProgress(sceneName)) {
             return ok;
         }
@@ -206,6 +209,11 @@ int RunGame(const AppOptions& options) {
     {
         EventLog log(out.events);
         std::optional<ScriptRunner> runner;
+        std::optional<Autoplay> autoplay;
+        if (options.autoplay) {
+            autoplay.emplace();
+            if (!out.script) out.script = Script{};
+        }
         if (out.script)
             runner.emplace(std::move(*out.script), [&log](const ScriptCommand& c, const std::string& why) {
                 Log::Warn("script", "line " + std::to_string(c.line) + " " + Script::NameOf(c.kind) + ": " + why);
@@ -217,7 +225,9 @@ int RunGame(const AppOptions& options) {
         const EventHandle stageWatch =
             BattleEvents::StageNotLoaded.Subscribe([&stageProblem](const std::string& why) { stageProblem = why; });
         const WallClock::time_point wallStart = WallClock::now();
-        if (!PlayFrames(options, render, log, runner ? &*runner : nullptr, stats, stageProblem)) code = 1;
+        if (!PlayFrames(options, render, log, runner ? &*runner : nullptr, autoplay ? &*autoplay : nullptr, stats,
+                        stageProblem))
+            code = 1;
         const double wallTime = std::chrono::duration<double>(WallClock::now() - wallStart).count();
         BattleEvents::StageNotLoaded.Unsubscribe(stageWatch);
         if (!stageProblem.empty()) {

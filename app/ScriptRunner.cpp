@@ -41,6 +41,11 @@ ScriptRunner::FrameRequests ScriptRunner::BeforeFrame(double clock) {
     return requests;
 }
 
+void ScriptRunner::Push(ScriptCommand command, FrameRequests& requests) {
+    mPushed.push_back(std::move(command));
+    Dispatch(mPushed.back(), requests);
+}
+
 bool ScriptRunner::Done() const { return mNext == mOrder.size() && mPending.empty() && mPhase == Phase::Idle; }
 
 void ScriptRunner::Dispatch(const ScriptCommand& c, FrameRequests& requests) {

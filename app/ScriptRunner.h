@@ -34,6 +34,8 @@ public:
     FrameRequests BeforeFrame(double clock);
     /// Every command has run and the pointer is free.
     bool Done() const;
+    /// Runs `command` as if its time had come now (a player deciding as it goes: the autoplayer).
+    void Push(ScriptCommand command, FrameRequests& requests);
 
 private:
     // One press of the pointer: down at `from`, then straight to `to` over `seconds` (one event
@@ -60,6 +62,7 @@ private:
     void Miss(const std::string& why);
 
     Script mScript;
+    std::deque<ScriptCommand> mPushed;  // a deque: the pending actions point into it
     std::vector<const ScriptCommand*> mOrder;  // by time, then by line
     std::size_t mNext = 0;
     MissHandler mOnMiss;

@@ -6,6 +6,7 @@
 #include "content/battle/GameScene.h"
 #include "content/locale/TermTables.h"
 #include "content/meta/DialogHeroSelectTemplate.h"
+#include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaScenes.h"
 #include "content/meta/SceneTranstionTemplate.h"
 #include "content/scenes/ShowcaseScene.h"
@@ -24,6 +25,7 @@ void RegisterContent(bool prepareAudio) {
     RegisterBattleContent();
     RegisterSceneTranstion();
     RegisterDialogHeroSelect();
+    RegisterDialogSkills();
     RegisterMetaScenes();
     RegisterShowcaseScene();
 }

@@ -4,6 +4,7 @@
 
 #include "content/art/StyleSheet.h"
 #include "content/meta/LandButtonLook.h"
+#include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
 #include "content/tutorial/TutorialContent.h"
 #include "engine/core/GameObject.h"
@@ -58,6 +59,7 @@ void BuildHome(SceneBuild&) {
     home->textTotalGolds = bar.gold;
     home->textTotalTalents = bar.talent;
     BuildDialogButtons(*camera, *controllerObject, {0, -2.82f, 0}, 0.8f);
+    home->Dialog_Skill = AddDialogSkills(*camera);
 
     const float cornerX = kMetaScreen.x / 2 - 0.6f, cornerY = -kMetaScreen.y / 2 + 0.6f;
     UiButton::Add(*camera, "btnRate", {"btn_rate", {0.8f, 0.8f}, {-cornerX, cornerY, 0}, kMetaSorting, 10},

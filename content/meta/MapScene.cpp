@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
 #include "content/tutorial/TutorialContent.h"
 #include "engine/core/GameObject.h"
@@ -39,6 +40,7 @@ void BuildMap(SceneBuild&) {
     // Back from the first battle, the tutorial opens the gallery here, then the skills.
     if (GameObject* heroes = camera->FindChild("btnHeroes")) TutorialContent::Point(*heroes, 9);
     if (GameObject* skills = camera->FindChild("btnSkills")) TutorialContent::Point(*skills, 13);
+    map->Dialog_Skill = AddDialogSkills(*camera);
 }
 
 }  // namespace

@@ -21,9 +21,11 @@ void PressedLook::Show(bool pressed) {
     if (pressed == mShown) return;
     mShown = pressed;
     GameObject* self = gameObject();
-    Vec3 p = self->localPosition();
-    p.y += pressed ? -kDrop : kDrop;
-    self->SetLocalPosition(p);
+    if (drop) {
+        Vec3 p = self->localPosition();
+        p.y += pressed ? -kDrop : kDrop;
+        self->SetLocalPosition(p);
+    }
     if (auto* look = self->GetComponent<Renderer2D>()) {
         if (pressed) {
             mRestColor = look->color;

@@ -11,6 +11,9 @@ namespace lw::content {
 
 class PressedLook : public Component {
 public:
+    /// Off, the button only darkens: a list item a selection frame is put on stays where it is.
+    bool drop = true;
+
     void Update() override;
     void OnDisable() override { Show(false); }
 

@@ -1,5 +1,6 @@
 #include "game/battle_ui/DialogGameWin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -142,19 +143,28 @@ void DialogGameWin::CalcSum() {
 void DialogGameWin::PayRewards() {
     const gameLevel& stage = scrGameController->currentGameLevel;
     const std::vector<std::string> entries = SplitToStrings(stage.awardlist, ';');
-    bool any = false;
-    for (const std::string& entry : entries) any = any || !entry.empty();
-    if (!any) return;
-    gold = AwardField(entries, 0, stage.id);
-    goldBonus = static_cast<int>(std::lround(gold * 0.6));
-    talent = AwardField(entries, 1, stage.id);
-    talentBonus = talent / 3;
+    if (std::none_of(entries.begin(), entries.end(), [](const std::string& e) { return !e.empty(); })) return;
+    const Reward reward = RewardOf(stage);
+    gold = reward.gold;
+    goldBonus = reward.goldBonus;
+    talent = reward.talent;
+    talentBonus = reward.talentBonus;
     GameStatic::SetTotalGold(GameStatic::TotalGold() + gold + goldBonus);
     GameStatic::SetTotalTalent(GameStatic::TotalTalent() + talent + talentBonus);
     TextMesh::Write(txtGoldReward, std::to_string(gold));
     TextMesh::Write(txtGeniusReward, std::to_string(talent));
     TextMesh::Write(txtGoldBonus, std::to_string(goldBonus));
     TextMesh::Write(txtGeniusBonus, std::to_string(talentBonus));
+}
+
+DialogGameWin::Reward DialogGameWin::RewardOf(const gameLevel& stage) {
+    const std::vector<std::string> entries = SplitToStrings(stage.awardlist, ';');
+    Reward reward;
+    reward.gold = AwardField(entries, 0, stage.id);
+    reward.goldBonus = static_cast<int>(std::lround(reward.gold * 0.6));
+    reward.talent = AwardField(entries, 1, stage.id);
+    reward.talentBonus = reward.talent / 3;
+    return reward;
 }
 
 void DialogGameWin::UnlockNext() {

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/data/Records.h"
 
 namespace lw {
 
@@ -41,6 +42,11 @@ public:
 
     /// The grade of `value` out of `full`: 4 from 75 %, 3 from 50 %, 2 from 25 %, else 1.
     static int Grade(double value, double full);
+    /// What a win of `stage` pays: its gold and talent and the bonus on each.
+    struct Reward {
+        int gold = 0, goldBonus = 0, talent = 0, talentBonus = 0;
+    };
+    static Reward RewardOf(const gameLevel& stage);
     /// The picture of a time or health grade: "s1", "a1", "b1", "c1" for 4 to 1.
     static const char* GradeSprite(int grade);
 

@@ -1,12 +1,11 @@
 #include "game/battle_ui/UI_Icon_Hero.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/data/DataConnector.h"
 #include "game/data/DataService.h"
 #include "game/data/NumberText.h"
+#include "game/heroes/TalentDiscount.h"
 #include "game/state/GameEventManager.h"
 #include "game/state/GameStatic.h"
 
@@ -14,13 +13,13 @@ namespace lw {
 namespace {
 
 // The hero's upgrade-cost talent (percent) of the hero in bar slot `index`; 0 for the tower.
-float DiscountOfSlot(int index) {
+int DiscountOfSlot(int index) {
     if (index <= 0) return 0;
     const auto pick = static_cast<std::size_t>(index - 1);
     if (pick >= GameStatic::mHeroesPicked.size()) return 0;
     const int hero = GameStatic::mHeroesPicked[pick];
     if (hero < 0 || hero >= static_cast<int>(GameStatic::mSkillDetail.size())) return 0;
-    return static_cast<float>(GameStatic::mSkillDetail[static_cast<std::size_t>(hero)][9]);
+    return GameStatic::mSkillDetail[static_cast<std::size_t>(hero)][9];
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ void UI_Icon_Hero::Start() {
     const auto record = db ? db->GetUnitById(Id) : std::nullopt;
     if (!record) Log::WarnOnce("UI_Icon_Hero", Id, "UI_Icon_Hero: no unit record '" + Id + "': the slot costs nothing");
     Cost = record ? NumberText::ToInt(record->costPower).value_or(0) : 0;
-    Cost -= static_cast<int>(std::ceil(DiscountOfSlot(_index) / 100 * static_cast<float>(Cost)));
+    Cost -= TalentDiscount::Reduction(DiscountOfSlot(_index), Cost);
     GameStatic::mCostPower[static_cast<std::size_t>(_index)] = Cost;
     if (!UI_Icon) UI_Icon = gameObject()->GetComponent<SpriteRenderer>();
     name_normal = UI_Icon ? UI_Icon->spriteName() : std::string();

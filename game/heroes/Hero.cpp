@@ -26,6 +26,7 @@
 #include "game/enemies/Utility.h"
 #include "game/heroes/HeroBullet.h"
 #include "game/heroes/HeroStatus.h"
+#include "game/heroes/TalentDiscount.h"
 #include "game/services/SoundController.h"
 #include "game/state/GameEventManager.h"
 #include "game/state/GameStatic.h"
@@ -146,7 +147,7 @@ void Hero::GetData() {
     mCurrentHp = hp;
     const auto next = mCurrentLevel < 4 ? UnitOfLevel(mCurrentLevel + 1) : record;
     const int c = next ? NumberText::ToInt(next->costPower).value_or(0) : 0;
-    nextCostPower = c - static_cast<int>(std::ceil(bonus(9) / 100 * static_cast<float>(c)));
+    nextCostPower = c - TalentDiscount::Reduction(row[9], c);
     // The probe never reaches past the right edge of the screen.
     if (const Camera* camera = Camera::main()) {
         const float edge = camera->ScreenToWorldPoint({Camera::kScreenWidth, Camera::kScreenHeight}, 10).x;

@@ -128,8 +128,9 @@ TEST_F(MetaScenesContentTest, EveryScreenHasItsButtonsOnceAndEveryPicturePainted
         Frames(70);  // the opening clouds are gone
         const auto unpainted = Unpainted();
         EXPECT_TRUE(unpainted.empty()) << ::testing::PrintToString(unpainted);
+        // Texts of the dialogs not yet opened are written when they open.
         for (TextMesh* text : SceneManager::ActiveScene()->roots().front()->GetComponentsInChildren<TextMesh>())
-            EXPECT_FALSE(text->text().empty()) << text->gameObject()->name;
+            if (text->gameObject()->activeInHierarchy()) EXPECT_FALSE(text->text().empty()) << text->gameObject()->name;
         Picture("meta_" + scene + ".png");
     }
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);

@@ -73,7 +73,9 @@ TEST_P(BarThriftTest, AHerosSlotCostsItsPriceLessTheThriftTalentRoundedUpTheTowe
 }
 
 INSTANTIATE_TEST_SUITE_P(Talents, BarThriftTest,
-                         ::testing::Values(ThriftCase{0, 50}, ThriftCase{10, 45}, ThriftCase{15, 42}, ThriftCase{100, 0}));
+                         // 30 % of 50 saves exactly 15, where single-precision arithmetic finds 16.
+                         ::testing::Values(ThriftCase{0, 50}, ThriftCase{10, 45}, ThriftCase{15, 42}, ThriftCase{30, 35},
+                                           ThriftCase{100, 0}));
 
 TEST_F(BarTest, AnIconGreysTheMomentThePowerFallsBelowItsPriceAndNotAtThePrice) {
     StartStage("0", "", 50);

@@ -1,0 +1,133 @@
+#include "game/autoplay/BattleView.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/battle/Drag_Icon_Hero.h"
+#include "game/battle/GameController.h"
+#include "game/battle/GridMap.h"
+#include "game/battle/InputController.h"
+#include "game/battle/Tile.h"
+#include "game/battle_ui/UIController.h"
+#include "game/battle_ui/UINextTimeRound.h"
+#include "game/battle_ui/UI_Icon_Hero.h"
+#include "game/enemies/EnemyController.h"
+#include "game/heroes/Hero.h"
+#include "game/heroes/m1011.h"
+#include "game/state/GameManager.h"
+#include "game/state/GameStatic.h"
+
+namespace lw {
+namespace {
+
+float Share(float now, float full) { return full > 0 ? std::fmax(0.0f, now / full) : 1.0f; }
+
+void LookAtBar(BattleView& view) {
+    for (int slot = 0; slot < static_cast<int>(view.slots.size()); ++slot) {
+        const GameObject* icon = Engine::Find("Icon_Hero_" + std::to_string(slot));
+        if (!icon || !icon->activeInHierarchy()) continue;
+        const auto* price = icon->GetComponent<UI_Icon_Hero>();
+        if (!price || !icon->GetComponent<Drag_Icon_Hero>()) continue;  // a locked icon
+        BattleView::Slot& s = view.slots[static_cast<std::size_t>(slot)];
+        s.shown = true;
+        s.cost = price->Cost;
+        s.tower = slot == 0;
+        // A hero's kind shows in its picture: the knights stand in front.
+        const std::string prefix = price->Id.substr(0, 3);
+        s.melee = prefix == "102" || prefix == "107";
+        view.barShown = true;
+    }
+}
+
+void LookAtGrid(BattleView& view, const GridMap& grid) {
+    for (int row = 0; row < BattleView::kRows; ++row)
+        for (int col = 0; col < BattleView::kCols; ++col) {
+            const GameObject* tileObj = grid.TileAt(row, col);
+            const Tile* tile = tileObj ? tileObj->GetComponent<Tile>() : nullptr;
+            if (!tile || !tile->isTaken) continue;
+            BattleView::Cell& cell = view.grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+            cell.taken = true;
+            const GameObject* unitObj = tile->Hero.get();
+            const Hero* hero = unitObj ? unitObj->GetComponent<Hero>() : nullptr;
+            if (!hero || hero->isDeath) continue;
+            cell.ours = true;
+            cell.tower = unitObj->GetComponent<m1011>() != nullptr;
+            cell.melee = hero->params().melee;
+            cell.level = hero->mCurrentLevel;
+            cell.upgradeCost = hero->mCurrentLevel < 4 ? hero->nextCostPower : 0;
+            cell.health = Share(hero->mCurrentHp, hero->hp);
+        }
+}
+
+// Where an enemy walks: the row whose tiles it is nearest to, and the column under it.
+void LookAtEnemies(BattleView& view, const GridMap& grid) {
+    const GameObject* first = grid.TileAt(0, 0);
+    const GameObject* next = grid.TileAt(0, 1);
+    if (!first || !next) return;
+    const float x0 = first->position().x;
+    const float width = next->position().x - x0;
+    for (const Ref<GameObject>& ref : GameController::Enemies) {
+        const GameObject* obj = ref.get();
+        if (!obj || !obj->activeInHierarchy()) continue;
+        const Vec3 at = obj->position();
+        BattleView::Enemy enemy;
+        float nearest = 1e9f;
+        for (int row = 0; row < BattleView::kRows; ++row) {
+            const GameObject* tile = grid.TileAt(row, 0);
+            if (!tile) continue;
+            const float d = std::fabs(tile->position().y - at.y);
+            if (d < nearest) nearest = d, enemy.row = row;
+        }
+        enemy.col = width != 0 ? (at.x - x0) / width : 0;
+        if (const auto* walker = obj->GetComponent<EnemyController>()) {
+            if (walker->isDeath) continue;
+            enemy.health = Share(walker->mCurrentHp, walker->hp);
+            enemy.boss = walker->isBoss;
+        }
+        view.enemies.push_back(enemy);
+    }
+}
+
+bool TimerShown() {
+    bool shown = false;
+    if (const Scene* scene = SceneManager::ActiveScene())
+        scene->ForEachObject([&](GameObject& o) {
+            if (shown || !o.activeInHierarchy() || !o.IsLive()) return;
+            if (const auto* timer = o.GetComponent<UINextTimeRound>(); timer && timer->isActiveAndEnabled()) shown = true;
+        });
+    return shown;
+}
+
+}  // namespace
+
+BattleView BattleView::Look() {
+    BattleView view;
+    const GameObject* controllerObj = Engine::FindWithTag("_GameController");
+    const GameController* game = controllerObj ? controllerObj->GetComponent<GameController>() : nullptr;
+    const GridMap* grid = GridMap::Instance();
+    if (!game || !grid) return view;
+    view.state = GameManager::Instance().gameState;
+    view.power = GameStatic::GamePower();
+    view.goddessHp = game->mGoddessHp;
+    view.ultimateReady = game->mGoddessPoint >= 100;
+    if (const UIController* hud = game->scrUIController) view.timeLeft = hud->mCurrentTime;
+    LookAtBar(view);
+    LookAtGrid(view, *grid);
+    LookAtEnemies(view, *grid);
+    view.timerShown = TimerShown();
+    for (int k = 1; k <= 3; ++k) {
+        const GameObject* button = Engine::Find("Skill_" + std::to_string(k));
+        const auto* input = button && button->activeInHierarchy() ? button->GetComponent<InputController>() : nullptr;
+        if (!input) continue;
+        MapSkill& skill = view.skills[static_cast<std::size_t>(k - 1)];
+        skill.charges = GameStatic::mSkillOnMap[static_cast<std::size_t>(k - 1)];
+        skill.ready = input->isActive;
+    }
+    return view;
+}
+
+}  // namespace lw
