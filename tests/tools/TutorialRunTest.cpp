@@ -134,14 +134,15 @@ TEST(TutorialRunTest, ANewPlayerIsLedFromTheTitleThroughTheFirstBattleAndQuittin
     EXPECT_EQ(Count(run.log(), "\"event\":\"tutorial\""), 0);
 }
 
-// A player back from the gallery and the skills with a second hero: the second stage's steps,
-// the Goddess's free ultimate, and the game given back whole.
-TEST(TutorialRunTest, TheSecondBattleEndsTheTutorialWithTheGoddesssUltimate) {
+// A player back from the gallery with a second hero and the first win's talent points: the skill
+// dialog's steps, the second stage's, the Goddess's free ultimate, and the game given back whole.
+TEST(TutorialRunTest, FromTheSkillsThroughTheSecondBattleTheTutorialEndsWithTheGoddesssUltimate) {
     GameRun run;
     AppPaths::SetDataFolder(run.dir);
     Engine::Reset();
     GameStatic::ResetToInitial();
-    GameStatic::tutIndex = 18;
+    GameStatic::tutIndex = 13;
+    GameStatic::SetTotalTalent(4);
     GameStatic::mStageLock[0] = GameStatic::mStageUnlock[0] = 2;
     GameStatic::mHeroesUnlock[1] = 1;  // Garen, bought in the gallery
     GameStatic::mHeroesPicked = {0};
@@ -152,7 +153,14 @@ TEST(TutorialRunTest, TheSecondBattleEndsTheTutorialWithTheGoddesssUltimate) {
     const fs::path script = run.dir / "second.txt";
     std::ofstream(script) << "at 2 button btnPlay\n"
                              "at 5 button btnLand1\n"
-                             "at 9 button btnStage2\n"
+                             "at 8 button btnSkills\n"
+                             "at 8.5 button HeroRed_0\n"
+                             "at 9 button btnSkillNext\n"  // step 15: the next page of talents
+                             "at 9.3 button Talent_0\n"
+                             "at 9.6 button btnSkillsClose\n"  // step 16: the dialog closes, the buy misses
+                             "at 9.8 button btnSkillBuy\n"
+                             "at 9.9 button btnSkillsClose\n"
+                             "at 9.95 button btnStage2\n"
                              "at 10 button BtnPlay\n"  // step 19: into the battle before the picks
                              "at 10.5 button BtnSwitch\n"
                              "at 11 button Box_1\n"
@@ -166,11 +174,17 @@ TEST(TutorialRunTest, TheSecondBattleEndsTheTutorialWithTheGoddesssUltimate) {
                              "at 45 quit\n";
     ASSERT_EQ(run.Play("--seed 1 --script " + script.string()), 0) << run.errors();
     const std::string log = run.log();
-    EXPECT_EQ(Steps(log), (std::vector<std::string>{"end 18", "begin 19 BtnSwitch", "end 19", "begin 20 Box_1", "end 20",
+    EXPECT_EQ(Steps(log), (std::vector<std::string>{"end 13", "begin 14 HeroRed_0", "end 14", "begin 15 Talent_0", "end 15",
+                                                    "begin 16 btnSkillBuy", "end 16", "begin 17 btnSkillsClose", "end 17",
+                                                    "begin 18 btnStage2", "end 18", "begin 19 BtnSwitch", "end 19", "begin 20 Box_1", "end 20",
                                                     "begin 21 BtnPlay", "end 21", "begin 22 Goddess_1", "end 22",
                                                     "begin 23 clipBarUtilmate", "end 23"}));
-    for (const int step : {19, 20, 22}) EXPECT_EQ(TimeOf(log, "begin", step + 1), TimeOf(log, "end", step)) << step;
+    for (const int step : {13, 14, 15, 16, 17, 18, 19, 20, 22}) EXPECT_EQ(TimeOf(log, "begin", step + 1), TimeOf(log, "end", step)) << step;
     EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
+    // One talent learnt, for one of the four talent points.
+    const std::vector<Line> talent = Lines(log, "talent");
+    ASSERT_FALSE(talent.empty());
+    EXPECT_NE(talent.back().text.find("\"value\":3}"), std::string::npos) << talent.back().text;
     EXPECT_EQ(Count(log, "\"event\":\"skill\""), 0);
     EXPECT_EQ(Count(log, "\"event\":\"ultimate\""), 1);
     // The one placement is the one after the tutorial, and the game runs on after its end.
