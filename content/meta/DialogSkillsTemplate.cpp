@@ -6,6 +6,7 @@
 #include "content/figures/FigureFactory.h"
 #include "content/meta/LocalizedText.h"
 #include "content/meta/TalentPointsLabel.h"
+#include "content/tutorial/TutorialContent.h"
 #include "content/ui/PressedLook.h"
 #include "content/ui/UiButton.h"
 #include "engine/core/GameObject.h"
@@ -165,6 +166,8 @@ void BuildTalentPages(GameObject& root, DialogSkills& dialog) {
             auto* talent = icon->AddComponent<UI_Icon_Skill>();
             talent->index = slot;
             talent->id = std::to_string(4001 + slot);
+            // The tutorial selects the first talent, the one a new player can learn.
+            if (slot == 0) TutorialContent::Point(*icon, 15);
             dialog.icons.emplace_back(icon);
         }
     }
@@ -202,6 +205,7 @@ void BuildDetail(GameObject& root, DialogSkills& dialog) {
     GameObject* buy = UiButton::Add(*panel, "btnSkillBuy", {"btn_learn", {2.2f, 0.9f}, {0, -1.9f, -0.05f}, kFront, kButton}, &root,
                                     "OnClickBuy");
     Caption(*buy, "Label", {0, 0.03f, -0.01f}, 32, "skills_buy")->sortingOrder = kButton + 1;
+    TutorialContent::Point(*buy, 16);
 }
 
 void BuildDialog(GameObject& root) {
@@ -217,8 +221,10 @@ void BuildDialog(GameObject& root) {
     const float top = kPanelY + kPanel.y / 2;
     UiButton::Picture(root, "Ribbon", {"ribbon_title", {5.2f, 0.96f}, {0, top, 0.1f}, kFront, kWell});
     Caption(root, "Title", {0, top + 0.04f, 0}, 34, "skills_title");
-    UiButton::Add(root, "btnSkillsClose", {"btn_close", {0.72f, 0.72f}, {kPanel.x / 2 - 0.45f, top - 0.3f, -0.1f}, kFront, kButton},
-                  &root, "OnClickBack");
+    GameObject* close =
+        UiButton::Add(root, "btnSkillsClose", {"btn_close", {0.72f, 0.72f}, {kPanel.x / 2 - 0.45f, top - 0.3f, -0.1f}, kFront, kButton},
+                      &root, "OnClickBack");
+    TutorialContent::Point(*close, 17);
 
     dialog->spriteTileName = UiButton::Picture(root, "spriteTileName", {"tile1034", {2.6f, 0.7f}, {kTalentWindowAt.x, kTopRowY, 0}, kFront, kIcon});
     GameObject* points =
@@ -247,6 +253,8 @@ void BuildIconRed(GameObject& root, int hero) {
     auto* red = root.AddComponent<UI_Icon_Hero_Red>();
     red->index = hero;
     red->id = GameStatic::mHeroesId[static_cast<std::size_t>(hero)];
+    // The tutorial has the player choose Ashe, the hero every player owns.
+    if (hero == 0) TutorialContent::Point(root, 14);
 }
 
 }  // namespace

@@ -56,8 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Lands, ScriptedBattleTest,
 TEST(ScriptedRunTest, TheWholeGameRunsFromTheMenuIntoABattleByItsButtons) {
     GameRun run;
     const fs::path script = run.dir / "menus.txt";
-    std::ofstream(script) << "at 2 button btnPlay\nat 5 button btnLand1\nat 9 button btnStage1\nat 11 button BtnPlay\n"
-                             "at 20 quit\n";
+    // A fresh install: the tutorial has the player take a hero before play.
+    std::ofstream(script) << "at 2 button btnPlay\nat 5 button btnLand1\nat 9 button btnStage1\nat 10 button BtnSwitch\n"
+                             "at 10.5 button Box_0\nat 11 button BtnPlay\nat 20 quit\n";
     ASSERT_EQ(run.Play("--script " + script.string()), 0) << run.errors();
     const std::string log = run.log();
     EXPECT_EQ(Scenes(log), (std::vector<std::string>{"menu", "home", "map", "loading", "game"}));
@@ -65,13 +66,16 @@ TEST(ScriptedRunTest, TheWholeGameRunsFromTheMenuIntoABattleByItsButtons) {
 }
 
 // The whole loop a new player goes through: from the title into stage 1-1 with Ashe picked in the
-// hero selection, a win, and back to the map, where stage 1-2 is then open.
+// hero selection, the tutorial's first battle (Ashe dragged onto the tile it opens when the game
+// waits, tapped, levelled, the next round called), a win, and back to the map, where stage 1-2 is
+// then open.
 TEST(ScriptedRunTest, AFirstStageWonFromTheMenuOpensTheSecondOnTheMap) {
     GameRun run;
     const fs::path script = run.dir / "loop.txt";
     std::ofstream(script) << "at 2 button btnPlay\nat 5 button btnLand1\nat 9 button btnStage1\n"
                              "at 10 button BtnSwitch\nat 10.5 button Box_0\nat 11 button BtnPlay\n"
-                             "at 17.5 place 1 2 2\nat 19 place 0 1 0\nat 75 button btnFinish\nat 82 quit\n";
+                             "at 24 place 1 2 1\nat 25 tap-unit 2 1\nat 26 button UI_Up\nat 40 tap-timer\n"
+                             "at 41 place 0 1 0\nat 75 button btnFinish\nat 82 quit\n";
     ASSERT_EQ(run.Play("--seed 1 --script " + script.string()), 0) << run.errors();
     const std::string log = run.log();
     EXPECT_EQ(Scenes(log), (std::vector<std::string>{"menu", "home", "map", "loading", "game", "map"}));
@@ -131,15 +135,27 @@ std::string WinStageWithDoubledReward(int stage, double at) {
     return s.str();
 }
 
-// What a new player's money is for, through the buttons: a fresh install wins 1-1, finds in the
-// gallery that Garen (300 gold) is out of reach, wins 1-2; the next run wins 1-1 again, watches
-// the gift's gold video, buys Garen and a map-skill charge; the run after that takes Garen into a
-// battle. Each run starts the game anew, so what was bought was saved and loaded.
+// A player who has quit the tutorial (which counts it as done) and has nothing else yet.
+void SaveTutorialOver(const fs::path& dir) {
+    lw::AppPaths::SetDataFolder(dir);
+    lw::Engine::Reset();
+    lw::GameStatic::ResetToInitial();
+    lw::GameStatic::tutIndex = 100;
+    lw::GameObject::Create("SaveGameController")->AddComponent<lw::SaveGameController>()->SaveGame();
+    lw::Engine::Reset();  // closes the store before the game opens it
+    lw::GameStatic::ResetToInitial();
+}
+
+// What a new player's money is for, through the buttons: a player fresh from the tutorial wins
+// 1-1, finds in the gallery that Garen (300 gold) is out of reach, wins 1-2; the next run wins 1-1
+// again, watches the gift's gold video, buys Garen and a map-skill charge; the run after that
+// takes Garen into a battle. Each run starts the game anew, so what was bought was saved and loaded.
 TEST(ScriptedRunTest, WinsPayForAHeroAndAChargeThatTheNextBattleUses) {
     GameRun run;
+    SaveTutorialOver(run.dir);
     const std::string toTheMap = "at 2 button btnPlay\nat 5 button btnLand1\n";
 
-    // 1. A fresh install: stage 1-1 with Ashe (picked in the hero selection), then the gallery.
+    // 1. Stage 1-1 with Ashe (picked in the hero selection), then the gallery.
     std::ofstream(run.dir / "first.txt")
         << toTheMap << "at 9 button btnStage1\nat 10 button BtnSwitch\nat 10.5 button Box_0\nat 11 button BtnPlay\n"
         << "at 17.5 place 1 2 2\nat 19 place 0 1 0\nat 73 button btnAdsX2\nat 79 button btnCloseVideo\n"

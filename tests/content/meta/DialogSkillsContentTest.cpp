@@ -17,10 +17,12 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Localization.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TouchCamera.h"
 #include "game/battle_ui/TutController.h"
 #include "game/meta/DialogSkills.h"
 #include "game/meta/HomeController.h"
@@ -301,17 +303,21 @@ TEST_P(DialogSkillsTutorialTest, EachStepEndsOnItsOwnTapAndNoOther) {
     const TutorialCase c = GetParam();
     DialogSkills* dialog = OpenFromHome();
     ASSERT_NE(dialog, nullptr);
+    // The scene's own tutorial controller: an end moves it on and begins the next step at once,
+    // so each tap starts again from the step under test with every touch let through.
+    ASSERT_NE(TutController::Instance(), nullptr);
     int ended = 0;
-    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutController>();
-    tutorial->OnTutorialEnd.Subscribe([&ended] { ++ended; });
+    const EventHandle done = TutController::StepDone.Subscribe([&ended, &c](int step) { ended += step == c.step; });
     Frames(1);
-    GameStatic::tutIndex = c.step;
     for (const char* tap : {"HeroRed_0", "Talent_1", "btnSkillBuy", "btnSkillsClose"}) {
         SCOPED_TRACE(tap);
+        GameStatic::tutIndex = c.step;
+        Camera::main()->gameObject()->GetComponent<TouchCamera>()->eventMask = LayerMask::AllLayers;
         const int before = ended;
         Tap(tap);
         EXPECT_EQ(ended - before, std::string(tap) == c.tap ? 1 : 0);
     }
+    TutController::StepDone.Unsubscribe(done);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, DialogSkillsTutorialTest,
