@@ -108,6 +108,10 @@ void DialogSkills::OnDisable() {
         if (item) Engine::Destroy(item.get());
     listStorage.clear();
     if (GameObject* light = SelectedLight.get()) light->SetActive(false);
+    // A blink cut short by closing would leave the cost red or faded for the next opening.
+    if (twn) twn->Kill();
+    twn = nullptr;
+    if (TextMesh* cost = textCost.get()) cost->SetColor(kCostYellow);
 }
 
 void DialogSkills::BuildHeroList() {
