@@ -193,7 +193,9 @@ void BuildDetail(GameObject& root, DialogSkills& dialog) {
     dialog.textValue = value;
     TextMesh* desc = Text(*panel, "textDesc", {0, 0.7f, -0.05f}, 22, TextAnchor::UpperCenter);
     desc->wrapWidth = 300;
+    // Plain on the dark well: an outline's wider glyphs would wrap the lines differently.
     desc->bold = false;
+    desc->outlineWidth = 0;
     dialog.textDesc = desc;
     UiButton::Picture(*panel, "CostIcon", {"icon_talent", {0.5f, 0.5f}, {-0.45f, -0.95f, -0.05f}, kFront, kText});
     TextMesh* cost = Text(*panel, "textCost", {-0.1f, -0.95f, -0.05f}, 36, TextAnchor::MiddleLeft);
