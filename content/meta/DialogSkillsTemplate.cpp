@@ -5,7 +5,9 @@
 
 #include "content/figures/FigureFactory.h"
 #include "content/meta/LocalizedText.h"
+#include "content/meta/MetaSceneParts.h"
 #include "content/meta/TalentPointsLabel.h"
+#include "content/ui/BackgroundCover.h"
 #include "content/ui/PressedLook.h"
 #include "content/ui/UiButton.h"
 #include "engine/core/GameObject.h"
@@ -213,7 +215,8 @@ void BuildDialog(GameObject& root) {
 
     // The screen behind stays in sight, dimmed, and hears no touch through the dialog.
     // Pictures are painted at the size they are drawn, so a frame of the dialog only copies them.
-    GameObject* dim = UiButton::Picture(root, "Dim", {"dim_screen", {12.8f, 7.2f}, {0, 0, 0.3f}, kBack, 0})->gameObject();
+    GameObject* dim = UiButton::Picture(root, "Dim", {"dim_screen", kMetaScreen, {0, 0, 0.3f}, kBack, 0})->gameObject();
+    dim->AddComponent<BackgroundCover>(kMetaScreen);  // every screen shape
     dim->AddComponent<BoxCollider2D>(Vec2{30, 18});
     UiButton::Picture(root, "Panel", {"panel_skills", kPanel, {0, kPanelY, 0.2f}, kBack, 1});
     const float top = kPanelY + kPanel.y / 2;
