@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/figures/FigureFactory.h"
-#include "content/meta/LocalizedText.h"
+#include "content/meta/DialogTemplates.h"
 #include "content/meta/MetaSceneParts.h"
 #include "content/meta/TalentPointsLabel.h"
 #include "content/ui/BackgroundCover.h"
@@ -75,13 +75,6 @@ GameObject* Child(GameObject& parent, const std::string& name, Vec3 local) {
 
 TextMesh* Text(GameObject& parent, const std::string& name, Vec3 local, int fontSize, TextAnchor anchor = TextAnchor::MiddleCenter) {
     return UiButton::Label(parent, name, "", local, fontSize, kText, anchor, kFront);
-}
-
-// A caption in the current language.
-TextMesh* Caption(GameObject& parent, const std::string& name, Vec3 local, int fontSize, const std::string& term) {
-    TextMesh* text = Text(parent, name, local, fontSize);
-    text->gameObject()->AddComponent<LocalizedText>(term);
-    return text;
 }
 
 // A window over a longer content: its box takes the finger, a clip keeps what lies beside it out
@@ -205,7 +198,7 @@ void BuildDetail(GameObject& root, DialogSkills& dialog) {
     dialog.textCost = cost;
     GameObject* buy = UiButton::Add(*panel, "btnSkillBuy", {"btn_learn", {2.2f, 0.9f}, {0, -1.9f, -0.05f}, kFront, kButton}, &root,
                                     "OnClickBuy");
-    Caption(*buy, "Label", {0, 0.03f, -0.01f}, 32, "skills_buy")->sortingOrder = kButton + 1;
+    DialogLabel(*buy, "Label", {0, 0.03f, -0.01f}, 32, "skills_buy", kButton);
 }
 
 void BuildDialog(GameObject& root) {
@@ -221,7 +214,7 @@ void BuildDialog(GameObject& root) {
     UiButton::Picture(root, "Panel", {"panel_skills", kPanel, {0, kPanelY, 0.2f}, kBack, 1});
     const float top = kPanelY + kPanel.y / 2;
     UiButton::Picture(root, "Ribbon", {"ribbon_title", {5.2f, 0.96f}, {0, top, 0.1f}, kFront, kWell});
-    Caption(root, "Title", {0, top + 0.04f, 0}, 34, "skills_title");
+    DialogLabel(root, "Title", {0, top + 0.04f, 0}, 34, "skills_title", kText);
     UiButton::Add(root, "btnSkillsClose", {"btn_close", {0.72f, 0.72f}, {kPanel.x / 2 - 0.45f, top - 0.3f, -0.1f}, kFront, kButton},
                   &root, "OnClickBack");
 
