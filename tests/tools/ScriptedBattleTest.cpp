@@ -102,18 +102,38 @@ TEST(ScriptedRunTest, AFirstStageWonFromTheMenuOpensTheSecondOnTheMap) {
     EXPECT_EQ(Count(run.log(), "\"event\":\"missed\""), 0) << run.errors();
 }
 
+// The first line of the event log holding every one of `parts`; empty when none does.
+std::string FirstLine(const std::string& log, const std::vector<std::string>& parts) {
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        bool all = true;
+        for (const std::string& part : parts) all = all && line.find(part) != std::string::npos;
+        if (all) return line;
+    }
+    return {};
+}
+
+// The number after "name": in an event line (0 without one).
+float Field(const std::string& line, const std::string& name) {
+    const auto at = line.find("\"" + name + "\":");
+    return at == std::string::npos ? 0 : std::stof(line.substr(at + name.size() + 3));
+}
+
 // The progress a run left in its data folder, read as the next run of the game reads it.
 struct SavedProgress {
     int gold = 0;
     std::array<int, 12> heroes{};
     std::array<int, 3> charges{};
+    int talent = 0;
+    std::array<int, 10> garenTalents{};  // Garen's bonus columns
 };
 SavedProgress ReadProgress(const fs::path& dir) {
     lw::AppPaths::SetDataFolder(dir);
     lw::Engine::Reset();
     lw::GameStatic::ResetToInitial();
     lw::GameObject::Create("SaveGameController")->AddComponent<lw::SaveGameController>();
-    const SavedProgress saved{lw::GameStatic::mTotalGold, lw::GameStatic::mHeroesUnlock, lw::GameStatic::mSkillOnMap};
+    const SavedProgress saved{lw::GameStatic::mTotalGold, lw::GameStatic::mHeroesUnlock, lw::GameStatic::mSkillOnMap,
+                              lw::GameStatic::mTotalTalent, lw::GameStatic::mSkillDetail[1]};
     lw::Engine::Reset();
     lw::GameStatic::ResetToInitial();
     return saved;
@@ -176,7 +196,11 @@ TEST(ScriptedRunTest, WinsPayForAHeroAndAChargeThatTheNextBattleUses) {
         << toTheMap << WinStageWithDoubledReward(1, 9)
         << "at 86 button btnGift\nat 87 button btnWatch1\nat 93 button btnCloseVideo\nat 94 button btnGiftClose\n"
         << "at 95 button btnHeroes\nat 96 button Avatar_1\nat 96.5 button btnBuyHero\nat 97 button btnHeroBack\n"
-        << "at 98 button btnShop\nat 99 button btnBuySkill1\nat 100 button btnShopBack\nat 101 quit\n";
+        << "at 98 button btnShop\nat 99 button btnBuySkill1\nat 100 button btnShopBack\n"
+        // Garen's first five talents in the skill dialog: attack, hp, defence, haste, thrift.
+        << "at 101 button btnSkills\nat 102 button HeroRed_1\nat 102.5 button btnSkillBuy\nat 103 button btnSkillBuy\n"
+        << "at 103.5 button btnSkillBuy\nat 104 button btnSkillBuy\nat 104.5 button btnSkillBuy\n"
+        << "at 105 button btnSkillsClose\nat 106 quit\n";
     ASSERT_EQ(run.Play("--seed 1 --videos house --script " + (run.dir / "second.txt").string()), 0) << run.errors();
     log = run.log();
     EXPECT_EQ(Count(log, "\"what\":\"rewarded\""), 2);
@@ -185,6 +209,7 @@ TEST(ScriptedRunTest, WinsPayForAHeroAndAChargeThatTheNextBattleUses) {
     saved = ReadProgress(run.dir);
     EXPECT_EQ(saved.heroes[1], 1);
     EXPECT_EQ(saved.charges, (std::array<int, 3>{4, 3, 3}));
+    EXPECT_EQ(saved.garenTalents, (std::array<int, 10>{3, 4, 0, 4, 2, 0, 0, 0, 0, 3}));
     // Everything paid in and out: the win and its doubling, the gift (50 to 100 in land 1), Garen
     // and the charge.
     const int gift = saved.gold - (before + 104 - 300 - 100);
@@ -193,11 +218,18 @@ TEST(ScriptedRunTest, WinsPayForAHeroAndAChargeThatTheNextBattleUses) {
     // 3. The run after: Garen picked beside Ashe and placed in stage 1-3.
     std::ofstream(run.dir / "third.txt") << toTheMap
                                          << "at 9 button btnStage3\nat 10 button BtnSwitch\nat 10.5 button Box_1\n"
-                                            "at 11 button BtnPlay\nat 17.5 place 2 2 1\nat 19 place 1 1 1\nat 22 quit\n";
+                                            "at 11 button BtnPlay\nat 17.5 place 2 2 1\nat 19 place 1 1 1\nat 45 quit\n";
     ASSERT_EQ(run.Play("--seed 1 --script " + (run.dir / "third.txt").string()), 0) << run.errors();
     log = run.log();
     EXPECT_EQ(Count(log, "\"event\":\"placed\""), 2) << log;
     EXPECT_NE(log.find("\"unit\":\"1021\""), std::string::npos) << "Garen's level-1 unit on the field";
+    // His talents: 3 % thrift takes 2 off his price of 60; the first hit he takes finds him at
+    // 600 hp + 4 %.
+    const std::string garen = FirstLine(log, {"\"event\":\"placed\"", "\"unit\":\"1021\""});
+    EXPECT_NE(garen.find("\"cost\":58"), std::string::npos) << garen;
+    const std::string hit = FirstLine(log, {"\"event\":\"damage\"", "\"unit\":\"1021\""});
+    ASSERT_FALSE(hit.empty()) << "Garen was never hit";
+    EXPECT_FLOAT_EQ(Field(hit, "hp") + Field(hit, "amount"), 624) << hit;
     EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
 }
 

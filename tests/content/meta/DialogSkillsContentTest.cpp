@@ -230,6 +230,12 @@ TEST_F(DialogSkillsContentTest, TooFewPointsBlinkTheCostAndExactPointsBuyAndLeav
     EXPECT_EQ(settled.g, 1);
     EXPECT_EQ(settled.b, 0);
     EXPECT_EQ(settled.a, 1);
+    // Closed in the middle of a blink, the cost shows in full at the next opening.
+    Tap("btnSkillBuy");
+    Tap("btnSkillsClose");
+    Tap("btnSkills");
+    EXPECT_EQ(dialog->textCost->GetColor().g, 1);
+    EXPECT_EQ(dialog->textCost->GetColor().a, 1);
 
     GameStatic::SetTotalTalent(1);
     Tap("btnSkillBuy");
