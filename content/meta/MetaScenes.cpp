@@ -1,6 +1,7 @@
 #include "content/meta/DialogSettingsTemplate.h"
 #include "content/meta/MetaScenes.h"
 
+#include "content/meta/DialogTemplates.h"
 #include "content/meta/HomeScene.h"
 #include "content/meta/LandMapTemplates.h"
 #include "content/meta/LoadingScene.h"
@@ -10,6 +11,7 @@
 namespace lw::content {
 
 void RegisterMetaScenes() {
+    RegisterMetaDialogs();
     RegisterMenuScene();
     RegisterDialogSettingsTemplate();
     RegisterHomeScene();
