@@ -1,6 +1,7 @@
 // Plays the game binary on input scripts as automation does: a stage of every land from the start
 // to a win through the real pointer path (heroes dragged from the bar, units upgraded from their
 // panel, map skills dropped, the Goddess tapped), and a malformed script refused before anything runs.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -268,6 +269,23 @@ TEST(ScriptedRunTest, TapPlaceAndPlacePutTheSameHeroForTheSamePriceOnAWideScreen
         EXPECT_NE(log.find("\"col\":3,\"cost\":50,\"event\":\"placed\""), std::string::npos) << log;
         EXPECT_NE(log.find("\"col\":3,\"cost\":60,\"event\":\"placed\""), std::string::npos) << log;
         EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
+    }
+}
+
+TEST(ScriptedRunTest, HeadlessScreenshotsTakeTheWindowsSizeAtTheEndAndFromTheScript) {
+    GameRun run;
+    const fs::path script = run.dir / "shots.txt", mid = run.dir / "mid.png", last = run.dir / "last.png";
+    std::ofstream(script) << "at 1 screenshot " << mid.string() << "\n";
+    ASSERT_EQ(run.Play("--scene home --max-time 1.5 --window 2400x1080 --script " + script.string() + " --screenshot " +
+                       last.string()),
+              0)
+        << run.errors();
+    for (const fs::path& file : {mid, last}) {
+        SDL_Surface* picture = IMG_Load(file.c_str());
+        ASSERT_NE(picture, nullptr) << file;
+        EXPECT_EQ(picture->w, 2400) << file;
+        EXPECT_EQ(picture->h, 1080) << file;
+        SDL_FreeSurface(picture);
     }
 }
 
