@@ -15,6 +15,9 @@ namespace lw {
 namespace {
 
 constexpr std::string_view kModule = "prefs";
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value, "
+    "guard INTEGER NOT NULL) WITHOUT ROWID";
 
 std::string ErrorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
@@ -186,8 +189,26 @@ bool Preferences::ReadsWell(const std::filesystem::path& file) const {
     return sound;
 }
 
+// A new store is made under a passing name and moved into place whole: a process killed while it
+// makes one never leaves an empty prefs.db behind, so an empty one is always damage from outside.
+void Preferences::CreateStoreFile() {
+    std::error_code ec;
+    if (std::filesystem::exists(mPath, ec) || ec) return;
+    const std::filesystem::path fresh = mPath.string() + ".new";
+    std::filesystem::remove(fresh, ec);
+    sqlite3* db = nullptr;
+    bool made = sqlite3_open_v2(fresh.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    for (const char* sql : {"PRAGMA journal_mode=WAL", kCreateTable})
+        made = made && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    made = sqlite3_close(db) == SQLITE_OK && made;
+    if (made) std::filesystem::rename(fresh, mPath, ec);
+    // Whatever failed, the open that follows makes the store in place and says what is wrong.
+    if (!made || ec) std::filesystem::remove(fresh, ec);
+}
+
 Preferences::OpenResult Preferences::TryOpen(std::string& why) {
     mValues.clear();
+    CreateStoreFile();
     int rc = sqlite3_open_v2(mPath.string().c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     const auto fail = [&](int code) {
         why = ErrorOf(mDb);
@@ -228,9 +249,7 @@ Preferences::OpenResult Preferences::TryOpen(std::string& why) {
         return OpenResult::Damaged;
     }
 
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-                            "value, guard INTEGER NOT NULL) WITHOUT ROWID"}) {
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kCreateTable}) {
         rc = sqlite3_exec(mDb, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
     }

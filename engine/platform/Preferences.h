@@ -97,6 +97,7 @@ private:
     void SetAsideForeignLog();
     bool ReadsWell(const std::filesystem::path& file) const;
     OpenResult TryOpen(std::string& why);
+    void CreateStoreFile();
     OpenResult ReadRows(std::string& why);
     /// A row as Save writes it, or nullopt for anything else.
     static std::optional<Row> ParseRow(sqlite3_stmt* rows);
