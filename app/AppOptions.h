@@ -25,11 +25,17 @@ struct AppOptions {
     std::string events;                      // JSON-lines event log: a file, or "-" for stdout
     std::string script;                      // scripted input, one "at SECONDS COMMAND ..." a line
     std::string frameStats;                  // frame-time percentiles and peak memory written here
+    std::optional<std::string> videos;       // "none", "fail" or "house": overrides the setting
+    std::string replay;                      // a battle's journal to play back
+    std::optional<double> speed;             // a windowed replay plays this many times as fast (1)
+    bool resume = false;                     // go on with a battle that was cut off without asking
     bool autoplay = false;                   // the autoplayer plays the battle
     bool campaign = false;                   // the autoplayer plays every stage in order, spending between
     bool prove = false;                      // the campaign proof: every stage, three passes, in parallel
     std::optional<int> jobs;                 // processes the proof runs at once; all cores when absent
     std::optional<std::vector<int>> proveStages;  // stages of each land the proof plays; all when absent
+    int windowWidth = 1280;                  // the window's (or headless picture's) pixels
+    int windowHeight = 720;
 };
 
 /// Runs the game (or the demo) and returns the process exit code.

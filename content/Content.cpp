@@ -1,11 +1,13 @@
 #include "content/Content.h"
 
 #include "content/art/RegisterSprites.h"
+#include "content/video/HouseVideo.h"
 #include "content/audio/GameSounds.h"
 #include "content/audio/SoundService.h"
 #include "content/battle/GameScene.h"
 #include "content/locale/TermTables.h"
 #include "content/meta/DialogHeroSelectTemplate.h"
+#include "content/meta/DialogResumeTemplate.h"
 #include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaScenes.h"
 #include "content/meta/SceneTranstionTemplate.h"
@@ -23,9 +25,11 @@ void RegisterContent(bool prepareAudio) {
     RegisterBattleContent();
     RegisterSceneTranstion();
     RegisterDialogHeroSelect();
+    RegisterDialogResume();
     RegisterDialogSkills();
     RegisterMetaScenes();
     RegisterShowcaseScene();
+    HouseVideo::Register();
 }
 
 // The title screen chooses the language and starts the social network, so every run begins there.

@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/TouchCamera.h"
 #include "game/battle/BattleEvents.h"
+#include "game/battle_ui/DialogReport.h"
 #include "game/battle/GameController.h"
 #include "game/battle_ui/UIController.h"
 #include "game/data/DataConnector.h"
@@ -63,6 +64,7 @@ int AwardField(const std::vector<std::string>& entries, std::size_t index, const
 DialogGameWin::DialogGameWin() {
     OnMessage("X2Reward", &DialogGameWin::X2Reward);
     OnMessage("OnClickFinish", &DialogGameWin::OnClickFinish);
+    OnMessage("OnClickReport", &DialogGameWin::OnClickReport);
 }
 
 int DialogGameWin::Grade(double value, double full) {
@@ -149,8 +151,8 @@ void DialogGameWin::PayRewards() {
     goldBonus = reward.goldBonus;
     talent = reward.talent;
     talentBonus = reward.talentBonus;
-    GameStatic::SetTotalGold(GameStatic::TotalGold() + gold + goldBonus);
-    GameStatic::SetTotalTalent(GameStatic::TotalTalent() + talent + talentBonus);
+    GameStatic::AddTotalGold(std::int64_t{gold} + goldBonus);
+    GameStatic::AddTotalTalent(std::int64_t{talent} + talentBonus);
     TextMesh::Write(txtGoldReward, std::to_string(gold));
     TextMesh::Write(txtGeniusReward, std::to_string(talent));
     TextMesh::Write(txtGoldBonus, std::to_string(goldBonus));
@@ -191,8 +193,8 @@ void DialogGameWin::X2RewardSuccess() {
     TextMesh::Write(txtGoldReward, std::to_string(gold * 2));
     TextMesh::Write(txtGeniusReward, std::to_string(talent * 2));
     // The next save stores it; the bonus is not doubled.
-    GameStatic::SetTotalGold(GameStatic::TotalGold() + gold);
-    GameStatic::SetTotalTalent(GameStatic::TotalTalent() + talent);
+    GameStatic::AddTotalGold(gold);
+    GameStatic::AddTotalTalent(talent);
     if (GameObject* button = _btnAdsX2.get()) button->SetActive(false);
 }
 
@@ -207,6 +209,11 @@ void DialogGameWin::OnClickFinish() {
     // Desktop builds have no reachability service: the prompt is asked for as if online, and a
     // store page that cannot open is only logged.
     if (GameStatic::m_isRate == 0 && stage % 5 == 0) RateService::Show();
+}
+
+void DialogGameWin::OnClickReport() {
+    SoundController::Play(&SoundController::audioClick);
+    DialogReport::Open();
 }
 
 }  // namespace lw
