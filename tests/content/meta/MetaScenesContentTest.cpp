@@ -41,6 +41,8 @@ protected:
                                                                       std::make_shared<TweenModule>()})
             Engine::AddModule(module);
     }
+    // The modules go with the suite: a second input module in the next suite would eat its keys.
+    static void TearDownTestSuite() { Engine::ClearModules(); }
     void SetUp() override {
         ArtTest::SetUp();
         dataFolder = UseNewDataFolder("meta");
