@@ -25,6 +25,7 @@ struct AppOptions {
     std::string events;                      // JSON-lines event log: a file, or "-" for stdout
     std::string script;                      // scripted input, one "at SECONDS COMMAND ..." a line
     std::string frameStats;                  // frame-time percentiles and peak memory written here
+    std::optional<std::string> videos;       // "none", "fail" or "house": overrides the setting
     bool autoplay = false;                   // the autoplayer plays the battle
     bool campaign = false;                   // the autoplayer plays every stage in order, spending between
     bool prove = false;                      // the campaign proof: every stage, three passes, in parallel

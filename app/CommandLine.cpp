@@ -93,6 +93,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppOption
     cli.add_option("--events", options.events, "Write what happens as JSON lines to FILE, or - for stdout");
     cli.add_option("--script", options.script, "Play the input script FILE (see docs/automation.md)");
     cli.add_option("--frame-stats", options.frameStats, "Write frame-time percentiles and peak memory to FILE");
+    cli.add_option_function<std::string>(
+           "--videos", [&options](const std::string& kind) { options.videos = kind; },
+           "Rewarded videos of this run: none, fail or house (the videos setting otherwise)")
+        ->check(CLI::IsMember({"none", "fail", "house"}));
     cli.add_flag("--software", options.softwareRenderer,
                  "Windowed: draw on the CPU even where a GPU renderer exists");
     cli.add_option_function<std::string>(

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/VideoAds.h"
 #include "engine/time/Time.h"
 #include "game/battle/BattleEvents.h"
 #include "game/battle/GameController.h"
@@ -152,6 +153,7 @@ EventLog::EventLog(std::ostream* out) : mHooks(std::make_unique<Hooks>(out)) {
     h.Listen(TutController::StepShown,
              [&h](int step) { h.Write("tutorial", {{"step", step}, {"phase", "begin"}, {"target", TutorialTarget(step)}}); });
     h.Listen(TutController::StepDone, [&h](int step) { h.Write("tutorial", {{"step", step}, {"phase", "end"}}); });
+    h.Listen(VideoAds::Reported, [&h](const std::string& what) { h.Write("video", {{"what", what}}); });
     h.Listen(GameEventManager::GoldChangedHandler, [&h] { h.Write("gold", {{"value", GameStatic::TotalGold()}}); });
     h.Listen(GameEventManager::TalentChangedHandler,
              [&h] { h.Write("talent", {{"value", GameStatic::TotalTalent()}}); });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/StyleSheet.h"
+#include "content/meta/DialogTemplates.h"
 #include "content/meta/LandButtonLook.h"
 #include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
@@ -65,6 +66,9 @@ void BuildHome(SceneBuild&) {
     home->textTotalGolds = bar.gold;
     home->textTotalTalents = bar.talent;
     BuildDialogButtons(*camera, *controllerObject, {0, -2.82f, 0}, 0.8f, ScreenAnchor::kLowerCenter);
+    const MetaDialogs dialogs = AddMetaDialogs(*camera);
+    home->Dialog_Hero = dialogs.hero;
+    home->Dialog_Shop = dialogs.shop;
     home->Dialog_Skill = AddDialogSkills(*camera);
 
     const float cornerX = kMetaScreen.x / 2 - 0.6f, cornerY = -kMetaScreen.y / 2 + 0.6f;

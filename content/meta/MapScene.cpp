@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/meta/DialogTemplates.h"
 #include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
 #include "content/tutorial/TutorialContent.h"
@@ -42,6 +43,11 @@ void BuildMap(SceneBuild&) {
     // Back from the first battle, the tutorial opens the gallery here, then the skills.
     if (GameObject* heroes = camera->FindInTree("btnHeroes")) TutorialContent::Point(*heroes, 9);
     if (GameObject* skills = camera->FindInTree("btnSkills")) TutorialContent::Point(*skills, 13);
+    // The gift's amounts grow with the land, so it waits on the map, where a land has been chosen.
+    AddGiftBox(*camera, {-kMetaScreen.x / 2 + 0.62f, kMetaScreen.y / 2 - 1.5f, -0.1f});
+    const MetaDialogs dialogs = AddMetaDialogs(*camera);
+    map->Dialog_Hero = dialogs.hero;
+    map->Dialog_Shop = dialogs.shop;
     map->Dialog_Skill = AddDialogSkills(*camera);
 }
 

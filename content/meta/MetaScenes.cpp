@@ -1,5 +1,6 @@
 #include "content/meta/MetaScenes.h"
 
+#include "content/meta/DialogTemplates.h"
 #include "content/meta/HomeScene.h"
 #include "content/meta/LandMapTemplates.h"
 #include "content/meta/LoadingScene.h"
@@ -9,6 +10,7 @@
 namespace lw::content {
 
 void RegisterMetaScenes() {
+    RegisterMetaDialogs();
     RegisterMenuScene();
     RegisterHomeScene();
     RegisterLandMapTemplates();
