@@ -206,6 +206,10 @@ std::string WinStageWithDoubledReward(int stage, double at) {
 TEST(ScriptedRunTest, WinsPayForAHeroAndAChargeThatTheNextBattleUses) {
     GameRun run;
     const std::string toTheMap = "at 2 button btnPlay\nat 5 button btnLand1\n";
+    // This story is the money's, not the tutorial's (whose purchase takes all the gold): a first
+    // start quit at the title counts the tutorial as done.
+    std::ofstream(run.dir / "quit.txt") << "at 1 quit\n";
+    ASSERT_EQ(run.Play("--script " + (run.dir / "quit.txt").string()), 0) << run.errors();
 
     // 1. A fresh install: stage 1-1 with Ashe (picked in the hero selection), then the gallery.
     std::ofstream(run.dir / "first.txt")
