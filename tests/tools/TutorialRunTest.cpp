@@ -1,6 +1,6 @@
 // The first-run tutorial played by the game binary through the real pointer path, as a new player
-// meets it: from the title of a fresh install through the first battle, and from the second
-// stage's hero selection to the end of the tutorial. Each step's pointer must stand on the
+// meets it: all of it from the title of a fresh install, a start quit midway, and the skill
+// dialog and the second battle from saved progress. Each step's pointer must stand on the
 // element the step asks for, a step that restricts touches must ignore a tap elsewhere (each
 // script taps a wrong button first, whose effect would show in the log), and what follows on the
 // same screen must show its pointer at once.
