@@ -95,7 +95,8 @@ void BuildAvatarList(GameObject& root, DialogHero& hero) {
     GameObject* buy = UiButton::Add(*content, "btnBuyHero", {"btn_buy_hero", {1.2f, 0.5f}, {0, 0, -0.2f}, "UI_1", 7}, &root,
                                     "OnClickBuyHero");
     DialogLabel(*buy, "Label", {0, 0.02f, -0.02f}, 22, "hero_buy", 7);
-    TutorialContent::Point(*buy, 11);
+    // On the button's right, so the hand leaves the price under it in sight.
+    TutorialContent::Point(*buy, 11, {0.4f, 0.05f, 0});
     buy->SetActive(false);
     hero.FrameBuy = buy;
 }
