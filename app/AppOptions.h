@@ -26,6 +26,9 @@ struct AppOptions {
     std::string script;                      // scripted input, one "at SECONDS COMMAND ..." a line
     std::string frameStats;                  // frame-time percentiles and peak memory written here
     std::optional<std::string> videos;       // "none", "fail" or "house": overrides the setting
+    std::string replay;                      // a battle's journal to play back
+    std::optional<double> speed;             // a windowed replay plays this many times as fast (1)
+    bool resume = false;                     // go on with a battle that was cut off without asking
     bool autoplay = false;                   // the autoplayer plays the battle
     bool campaign = false;                   // the autoplayer plays every stage in order, spending between
     bool prove = false;                      // the campaign proof: every stage, three passes, in parallel

@@ -12,9 +12,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/VideoAds.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattleChecksum.h"
 #include "game/battle/BattleEvents.h"
 #include "game/battle/GameController.h"
 #include "game/battle_ui/TutController.h"
+#include "game/battle_ui/BattleReport.h"
 #include "game/battle_ui/UIController.h"
 #include "game/state/GameEventManager.h"
 #include "game/state/GameManager.h"
@@ -33,6 +35,60 @@ const char* StateName(GameState state) {
         case GameState::GameWiner: return "GameWiner";
     }
     return "?";
+}
+
+const char* FlowName(PowerFlow flow) {
+    switch (flow) {
+        case PowerFlow::Stage: return "stage";
+        case PowerFlow::Timer: return "timer";
+        case PowerFlow::Towers: return "towers";
+        case PowerFlow::Kills: return "kills";
+        case PowerFlow::TimerTaps: return "timerTaps";
+        case PowerFlow::Heroes: return "heroes";
+        case PowerFlow::Upgrades: return "upgrades";
+        case PowerFlow::GoddessTaps: return "goddessTaps";
+    }
+    return "?";
+}
+
+// The after-battle report as the page shows it: damage by hero (by unit id), power earned and
+// spent by flow, kills by enemy unit, the Goddess's HP over time ([seconds, hp, hit]).
+nlohmann::json ReportFields(const BattleReport& r) {
+    nlohmann::json heroes = nlohmann::json::object();
+    float dealt = 0;
+    for (std::size_t i = 0; i < r.damageByHero.size(); ++i) {
+        dealt += r.damageByHero[i];
+        if (r.damageByHero[i] > 0) heroes[GameStatic::mHeroesId[i]] = r.damageByHero[i];
+    }
+    nlohmann::json earned = nlohmann::json::object(), spent = nlohmann::json::object();
+    for (const PowerFlow flow : {PowerFlow::Timer, PowerFlow::Towers, PowerFlow::Kills, PowerFlow::TimerTaps}) {
+        const auto it = r.power.find(flow);
+        earned[FlowName(flow)] = it == r.power.end() ? 0 : it->second;
+    }
+    for (const PowerFlow flow : {PowerFlow::Heroes, PowerFlow::Upgrades, PowerFlow::GoddessTaps}) {
+        const auto it = r.power.find(flow);
+        spent[FlowName(flow)] = it == r.power.end() ? 0 : -it->second;
+    }
+    nlohmann::json goddess = nlohmann::json::array();
+    for (const BattleReport::GoddessSample& s : r.goddessHp) goddess.push_back({s.t, s.hp, s.hit});
+    return {{"result", r.result.value_or("none")},
+            {"seconds", r.Duration()},
+            {"damage",
+             {{"heroes", heroes},
+              {"mapSkills", r.damageByMapSkills},
+              {"goddess", r.damageByGoddess},
+              {"enemies", r.damageByEnemies},
+              {"total", dealt + r.damageByMapSkills + r.damageByGoddess + r.damageByEnemies}}},
+            {"power",
+             {{"start", r.startPower},
+              {"earned", earned},
+              {"spent", spent},
+              {"earnedTotal", r.Earned()},
+              {"spentTotal", r.Spent()},
+              {"unbooked", r.powerUnbooked},
+              {"awarded", r.awarded}}},
+            {"kills", r.killsByUnit},
+            {"goddessHp", goddess}};
 }
 
 GameController* Controller() {
@@ -129,7 +185,8 @@ EventLog::EventLog(std::ostream* out) : mHooks(std::make_unique<Hooks>(out)) {
 
     h.Listen(BattleEvents::HeroPlaced,
              [&h](int slot, const std::string& unit, int row, int col, int cost, GameObject* obj) {
-                 const int number = h.Known(obj, unit).first;
+                 // A placed hero is a new object: a new life, whatever lived at its address before.
+                 const int number = h.Spawned(obj, unit);
                  h.powerSpent += cost;
                  h.Write("placed",
                          {{"slot", slot}, {"unit", unit}, {"row", row}, {"col", col}, {"cost", cost}, {"obj", number}});
@@ -149,6 +206,7 @@ EventLog::EventLog(std::ostream* out) : mHooks(std::make_unique<Hooks>(out)) {
         h.stars = stars;
         h.Write("stars", {{"land", land}, {"stage", stage}, {"stars", stars}});
     });
+    h.Listen(BattleReport::Ready, [&h](const BattleReport& r) { h.Write("report", ReportFields(r)); });
     h.Listen(SaveGameController::Saved, [&h] { h.Write("saved"); });
     h.Listen(TutController::StepShown,
              [&h](int step) { h.Write("tutorial", {{"step", step}, {"phase", "begin"}, {"target", TutorialTarget(step)}}); });
@@ -189,6 +247,10 @@ void EventLog::Missed(int line, const std::string& command, const std::string& w
     mHooks->Write("missed", {{"line", line}, {"command", command}, {"why", why}});
 }
 
+void EventLog::Resumed(long long frame, const std::string& checksum) {
+    mHooks->Write("resumed", {{"frame", frame}, {"checksum", checksum}});
+}
+
 void EventLog::WriteSummary(double wallTime) {
     Hooks& h = *mHooks;
     if (!h.out) return;
@@ -206,6 +268,7 @@ void EventLog::WriteSummary(double wallTime) {
                            {"enemiesKilled", h.enemiesKilled}};
     if (won && h.stars) summary["stars"] = *h.stars;
     if (h.result) summary["timeLeft"] = h.timeLeftAtEnd;
+    if (game) summary["checksum"] = BattleChecksum::Hex();
     *h.out << summary.dump() << '\n' << std::flush;
 }
 

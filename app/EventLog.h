@@ -23,8 +23,10 @@ public:
     void SceneChanged(const std::string& name);
     /// A script command at `line` found nothing to act on.
     void Missed(int line, const std::string& command, const std::string& why);
-    /// The closing line: result of the battle, times, the Goddess's HP, power, rounds, kills, and
-    /// the stars of a won stage.
+    /// A battle that was cut off has been played up to `frame` and is the player's again.
+    void Resumed(long long frame, const std::string& checksum);
+    /// The closing line: result of the battle, times, the Goddess's HP, power, rounds, kills, the
+    /// stars of a won stage and the battle's checksum.
     void WriteSummary(double wallTime);
     /// True once a write to the output has failed (a full disk, a closed pipe).
     bool WriteFailed() const;

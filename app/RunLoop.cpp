@@ -11,6 +11,7 @@
 
 #include "app/Autoplay.h"
 #include "app/BattleEntry.h"
+#include "app/BattleJournal.h"
 #include "app/EventLog.h"
 #include "app/FrameStats.h"
 #include "app/Script.h"
@@ -79,15 +80,17 @@ float RealDelta() {
 // than hurrying the next ones.
 class FramePacer {
 public:
-    void Wait() {
+    /// `speed` above 1 shortens the frames (a fast replay).
+    void Wait(double speed = 1) {
         const WallClock::time_point now = WallClock::now();
-        mNext = mNext == WallClock::time_point{} ? now + kPeriod : mNext + kPeriod;
+        const auto period = std::chrono::duration_cast<WallClock::duration>(kPeriod / speed);
+        mNext = mNext == WallClock::time_point{} ? now + period : mNext + period;
         if (mNext < now) mNext = now;
         else std::this_thread::sleep_until(mNext);
     }
 
 private:
-    static constexpr auto kPeriod = std::chrono::nanoseconds(16'666'667);
+    static constexpr std::chrono::duration<double, std::nano> kPeriod{16'666'667};
     WallClock::time_point mNext{};
 };
 
@@ -116,6 +119,9 @@ struct Outputs {
 std::string Prepare(const AppOptions& options, Outputs& out) {
     if (BattleEntry::Requested(options))
         if (std::string why = BattleEntry::Check(options); !why.empty()) return why;
+    if (!options.replay.empty() && (BattleEntry::Requested(options) || !options.scene.empty() ||
+                                    !options.script.empty() || options.autoplay))
+        return "--replay plays its journal's own battle and input: no --land, --stage, --scene, --script or --autoplay";
     if (std::string why = AppPaths::CheckDataFolder(); !why.empty()) return why;
     if (!options.script.empty()) {
         std::string error;
@@ -134,7 +140,8 @@ std::string Prepare(const AppOptions& options, Outputs& out) {
 
 // Frames until the run is over; false when a screenshot could not be written.
 bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& render, EventLog& log,
-                ScriptRunner* runner, Autoplay* autoplay, FrameStats& stats, const std::string& stageProblem) {
+                ScriptRunner* runner, Autoplay* autoplay, BattleJournal& journal, FrameStats& stats,
+                const std::string& stageProblem) {
     bool ok = true;
     FramePacer pacer;
     const Scene* activeScene = SceneManager::ActiveScene();
@@ -144,7 +151,7 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
         ScriptRunner::FrameRequests requests;
         if (runner && sceneStart) requests = runner->BeforeFrame(Time::unscaledTime() - *sceneStart);
         if (autoplay && sceneStart) autoplay->Frame(*runner, Time::unscaledTime() - *sceneStart, sceneName, requests);
-        if (requests.quit) return ok;
+        if (requests.quit || journal.BeforeFrame()) return ok;
         // A headless run draws the frames it takes pictures of, and only those.
         std::shared_ptr<RenderModule> drawing = render;
         if (!requests.screenshots.empty() && !drawing) {
@@ -154,8 +161,10 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
         }
 
         stats.FrameBegun();
-        // Headless runs on an exact clock so a seed and a script always give the same game.
-        Engine::Tick(options.headless ? kHeadlessFrame : RealDelta());
+        // Headless runs on an exact clock so a seed and a script always give the same game; so
+        // does a journaled battle in a window.
+        const float realDelta = RealDelta();
+        Engine::Tick(options.headless || journal.FixedClock() ? kHeadlessFrame : realDelta);
         stats.FrameDone();
 
         for (const std::string& path : requests.screenshots) {
@@ -166,13 +175,15 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
         if (drawing != render) Engine::RemoveModule(drawing.get());
         // A scene that loads again (a restarted battle) is a new scene too: a new Scene object,
         // made while the one it replaces still stood, so never at the same address.
-        if (Scene* scene = SceneManager::ActiveScene(); scene != activeScene) {
-            activeScene = scene;
-            sceneName = scene ? scene->name() : std::string();
+        const bool sceneChanged = SceneManager::ActiveScene() != activeScene;
+        if (sceneChanged) {
+            activeScene = SceneManager::ActiveScene();
+            sceneName = activeScene ? activeScene->name() : std::string();
             log.SceneChanged(sceneName);
             if (!sceneStart) sceneStart = Time::unscaledTime();
         }
-        if (!options.headless) pacer.Wait();
+        journal.AfterFrame(sceneName, sceneChanged);
+        if (!options.headless && !journal.CatchingUp()) pacer.Wait(journal.Speed());
 
         if (Input::QuitRequested()) return ok;
         if (!stageProblem.empty()) return ok;
@@ -181,7 +192,8 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
         if (runner) {
             const bool played = !autoplay || autoplay->Finished(sceneName, Time::unscaledTime() - sceneStart.value_or(0));
             if (runner->Done() && !BattleInProgress(sceneName) && played) return ok;
-        } else if (BattleEntry::Requested(options) && options.headless && !BattleInProgress(sceneName)) {
+        } else if ((BattleEntry::Requested(options) || journal.Resumed()) && options.headless &&
+                   !BattleInProgress(sceneName)) {
             return ok;
         }
     }
@@ -212,7 +224,17 @@ int RunGame(const AppOptions& options) {
     if (!options.headless) AudioDevice::Open();  // silent when there is no device
     content::RegisterContent(!options.headless && AudioDevice::IsOpen());
     InstallVideos(options);
-    if (BattleEntry::Requested(options)) {
+    BattleJournal journal(options, render);
+    if (!options.replay.empty()) {
+        if (const std::string why = journal.PrepareReplay(options.replay); !why.empty()) {
+            std::fprintf(stderr, "lanewatch: %s\n", why.c_str());
+            Shutdown();
+            return 2;
+        }
+    }
+    if (!options.replay.empty() || (!BattleEntry::Requested(options) && options.scene.empty() && journal.OfferResume())) {
+        journal.EnterBattle();
+    } else if (BattleEntry::Requested(options)) {
         BattleEntry::Enter(options);
     } else {
         const std::string first = options.scene.empty() ? content::FirstScene() : options.scene;
@@ -238,14 +260,15 @@ int RunGame(const AppOptions& options) {
                 Log::Warn("script", "line " + std::to_string(c.line) + " " + Script::NameOf(c.kind) + ": " + why);
                 log.Missed(c.line, Script::NameOf(c.kind), why);
             });
+        journal.onResumed = [&log](std::int64_t frame, const std::string& checksum) { log.Resumed(frame, checksum); };
         FrameStats stats;
         // A battle that cannot be set up would only be lost at its timer: the run ends instead.
         std::string stageProblem;
         const EventHandle stageWatch =
             BattleEvents::StageNotLoaded.Subscribe([&stageProblem](const std::string& why) { stageProblem = why; });
         const WallClock::time_point wallStart = WallClock::now();
-        if (!PlayFrames(options, render, log, runner ? &*runner : nullptr, autoplay ? &*autoplay : nullptr, stats,
-                        stageProblem))
+        if (!PlayFrames(options, render, log, runner ? &*runner : nullptr, autoplay ? &*autoplay : nullptr, journal,
+                        stats, stageProblem))
             code = 1;
         const double wallTime = std::chrono::duration<double>(WallClock::now() - wallStart).count();
         BattleEvents::StageNotLoaded.Unsubscribe(stageWatch);
@@ -258,6 +281,7 @@ int RunGame(const AppOptions& options) {
             std::fprintf(stderr, "lanewatch: could not write the screenshot %s\n", options.screenshot.c_str());
             code = 1;
         }
+        journal.Finish();
         log.WriteSummary(wallTime);
         if (log.WriteFailed()) {
             std::fprintf(stderr, "lanewatch: could not write the events file %s\n", options.events.c_str());

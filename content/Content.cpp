@@ -7,6 +7,7 @@
 #include "content/battle/GameScene.h"
 #include "content/locale/TermTables.h"
 #include "content/meta/DialogHeroSelectTemplate.h"
+#include "content/meta/DialogResumeTemplate.h"
 #include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaScenes.h"
 #include "content/meta/SceneTranstionTemplate.h"
@@ -26,6 +27,7 @@ void RegisterContent(bool prepareAudio) {
     RegisterBattleContent();
     RegisterSceneTranstion();
     RegisterDialogHeroSelect();
+    RegisterDialogResume();
     RegisterDialogSkills();
     RegisterMetaScenes();
     RegisterShowcaseScene();

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "content/meta/DialogSettingsTemplate.h"
+#include "content/battle/DialogParts.h"
+#include "content/battle/ReportPage.h"
 #include "content/ui/UiButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -14,17 +17,9 @@
 #include "game/battle_ui/DialogPause.h"
 
 namespace lw::content {
+
+namespace DialogParts {
 namespace {
-
-// Draw order inside the sorting layer "UI": above every HUD piece, so that a dialog covers the
-// HUD's buttons as well as the field.
-constexpr int kDim = 40, kPanel = 41, kRibbon = 42, kContent = 43, kButton = 44;
-// The back key opens a pause dialog over a win or lose dialog too; it then lies wholly on top.
-constexpr int kPauseAbove = 10;
-constexpr Vec2 kButtonSize{1.8f, 0.9f};
-constexpr Color kBonusGreen{0.55f, 0.95f, 0.45f, 1};
-
-using Look = UiButton::Look;
 
 // The screen-wide shade behind a dialog. Its box takes every touch that misses the dialog's
 // buttons, so nothing on the field or the HUD under it hears the finger.
@@ -34,7 +29,8 @@ void Dim(GameObject& root) {
     UiButton::Picture(root, "Dim", {"dim", screen, {0, 0, 0}, "UI", kDim})->gameObject()->AddComponent<BoxCollider2D>(screen);
 }
 
-// Panel, title ribbon and title text.
+}  // namespace
+
 void Frame(GameObject& root, Vec2 panel, float panelY, const std::string& ribbon, Vec2 ribbonSize, const std::string& title) {
     root.layer = UiButton::kLayerUI;
     Dim(root);
@@ -44,14 +40,23 @@ void Frame(GameObject& root, Vec2 panel, float panelY, const std::string& ribbon
     UiButton::Label(root, "Title", title, {0, ribbonY + 0.06f, 0}, 40, kRibbon);
 }
 
-// A button of a dialog with its caption under it; the caption belongs to the button, so it hides
-// and presses with it.
 GameObject* Button(GameObject& root, const char* name, const char* sprite, Vec2 at, const std::string& message,
                    const std::string& caption) {
     GameObject* button = UiButton::Add(root, name, {sprite, kButtonSize, {at.x, at.y, 0}, "UI", kButton}, &root, message);
     UiButton::Label(*button, "Label", caption, {0, -0.68f, 0}, 26, kButton);
     return button;
 }
+
+}  // namespace DialogParts
+
+namespace {
+
+using namespace DialogParts;
+// The back key opens a pause dialog over a win or lose dialog too; it then lies wholly on top.
+constexpr int kPauseAbove = 10;
+constexpr Color kBonusGreen{0.55f, 0.95f, 0.45f, 1};
+
+using Look = UiButton::Look;
 
 // A row of the win dialog: its card, icon and caption; the caller adds the values.
 void Row(GameObject& root, const std::string& name, float x, float y, float width, const char* icon, const std::string& caption) {
@@ -107,10 +112,11 @@ void BuildWin(GameObject& root) {
         *r.extra = extra;
     }
 
-    GameObject* x2 = Button(root, "btnAdsX2", "btn_x2", {-1.5f, -1.55f}, "X2Reward", Localization::Get("win_x2"));
+    GameObject* x2 = Button(root, "btnAdsX2", "btn_x2", {-2.4f, -1.55f}, "X2Reward", Localization::Get("win_x2"));
     x2->SetActive(false);  // offered once the reward is paid
     dialog->_btnAdsX2 = x2;
-    Button(root, "btnFinish", "btn_continue", {1.5f, -1.55f}, "OnClickFinish", Localization::Get("win_continue"));
+    Button(root, "btnReport", "btn_report", {0, -1.55f}, "OnClickReport", Localization::Get("report_button"));
+    Button(root, "btnFinish", "btn_continue", {2.4f, -1.55f}, "OnClickFinish", Localization::Get("win_continue"));
 }
 
 void BuildLose(GameObject& root) {
@@ -119,8 +125,9 @@ void BuildLose(GameObject& root) {
     UiButton::Picture(root, "Heart", {"icon_heart_gray", {0.9f, 0.9f}, {0, 1.05f, 0}, "UI", kContent});
     TextMesh* message = UiButton::Label(root, "Message", Localization::Get("lose_message"), {0, 0.2f, 0}, 28, kContent);
     message->wrapWidth = 560;
-    Button(root, "btnBack", "btn_map", {-1.4f, -1.0f}, "OnClickBack", Localization::Get("tus_map"));
-    Button(root, "btnRestart", "btn_restart", {1.4f, -1.0f}, "OnClickRestart", Localization::Get("lose_retry"));
+    Button(root, "btnBack", "btn_map", {-2.2f, -1.0f}, "OnClickBack", Localization::Get("tus_map"));
+    Button(root, "btnReport", "btn_report", {0, -1.0f}, "OnClickReport", Localization::Get("report_button"));
+    Button(root, "btnRestart", "btn_restart", {2.2f, -1.0f}, "OnClickRestart", Localization::Get("lose_retry"));
 }
 
 void BuildPause(GameObject& root) {
@@ -131,6 +138,7 @@ void BuildPause(GameObject& root) {
     dialog->txtMusicOnOff = music->FindChild("Label")->GetComponent<TextMesh>();
     Button(root, "btnRestart", "btn_restart", {-1.4f, -0.9f}, "OnClickRestart", Localization::Get("pause_restart"));
     Button(root, "btnExit", "btn_map", {1.4f, -0.9f}, "OnClickExit", Localization::Get("pause_exit"));
+    SettingsButton(root, {2.95f, 1.9f, 0}, root, "UI", kButton);
     for (Renderer2D* r : root.GetComponentsInChildren<Renderer2D>()) r->sortingOrder += kPauseAbove;
 }
 
@@ -140,6 +148,7 @@ void DialogTemplates::Register() {
     Resources::Register("UI/Dialog_GameWin", BuildWin);
     Resources::Register("UI/Dialog_GameLose", BuildLose);
     Resources::Register("UI/Dialog_PauseGame", BuildPause);
+    ReportPage::Register();
 }
 
 }  // namespace lw::content

@@ -26,7 +26,9 @@
 #include "game/battle/CameraController.h"
 #include "game/battle/GameController.h"
 #include "game/battle/GridMap.h"
+#include "game/battle/TapPlacement.h"
 #include "game/battle/Tile.h"
+#include "game/battle_ui/BattleReport.h"
 #include "game/battle_ui/UIController.h"
 #include "game/services/AdsController.h"
 #include "game/state/GameStatic.h"
@@ -139,6 +141,8 @@ void BuildGameScene(SceneBuild& build) {
         GameObject* controller = GameObject::Create("GameController");
         controller->tag = "_GameController";
         parts->intro->scrGameController = controller->AddComponent<GameController>();
+        controller->AddComponent<TapPlacement>();
+        controller->AddComponent<BattleReport>();
     });
     build.Then([parts] {
         CameraController* intro = parts->intro;

@@ -143,6 +143,16 @@ void Engine::Tick(float unscaledDelta) {
     modules.clear();  // removed modules are not kept alive by the snapshot
 }
 
+Engine::ClockState Engine::SaveClock() {
+    return {Time::time(), Time::unscaledTime(), Time::frameCount(), Time::timeScale(), state().fixedAccumulator};
+}
+
+void Engine::RestoreClock(const ClockState& clock) {
+    Time::Restore(clock.time, clock.unscaledTime, clock.frame);
+    Time::SetTimeScale(clock.timeScale);
+    state().fixedAccumulator = clock.fixedAccumulator;
+}
+
 void Engine::Destroy(GameObject* obj, float delay) {
     if (!obj || !obj->IsLive()) return;
     if (delay > 0) {

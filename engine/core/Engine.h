@@ -1,6 +1,7 @@
 #pragma once
 // The run loop's frame step and the engine services that are not tied to one object.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,20 @@ public:
     static void Destroy(GameObject* obj, float delay = 0);
     /// Destroys one component at the end of the frame.
     static void Destroy(Component* component);
+
+    /// The clock between two frames: everything the next frame's timing depends on. Taken when a
+    /// recorded battle starts and put back when it is played again, so every wait ends on the
+    /// same frame.
+    struct ClockState {
+        double time = 0;
+        double unscaledTime = 0;
+        std::int64_t frame = 0;
+        float timeScale = 1;
+        double fixedAccumulator = 0;  // scaled seconds not yet taken by a fixed step
+    };
+    static ClockState SaveClock();
+    /// Between frames only.
+    static void RestoreClock(const ClockState& clock);
 
     /// Delivers app pause / resume and quit to every live component.
     static void SendApplicationPause(bool paused);

@@ -37,6 +37,19 @@ State& state() {
 
 void Random::InitState(std::uint64_t seed) { state() = fromSeed(seed); }
 
+std::array<std::uint32_t, 4> Random::GetState() {
+    const State& st = state();
+    return {st.s[0], st.s[1], st.s[2], st.s[3]};
+}
+
+void Random::SetState(const std::array<std::uint32_t, 4>& s) {
+    if ((s[0] | s[1] | s[2] | s[3]) == 0) {
+        state() = fromSeed(0);
+        return;
+    }
+    state() = State{{s[0], s[1], s[2], s[3]}};
+}
+
 std::uint32_t Random::Next() {
     State& st = state();
     const std::uint32_t result = rotl(st.s[1] * 5, 7) * 9;

@@ -2,6 +2,7 @@
 // The one seeded generator of the game. Same seed and same calls give the same numbers on
 // every platform (no std distributions, whose results differ between libraries).
 
+#include <array>
 #include <cstdint>
 
 namespace lw {
@@ -18,6 +19,11 @@ public:
     static float Value();
     /// The raw next 32 bits.
     static std::uint32_t Next();
+
+    /// The generator's whole state, so a recorded battle can start again exactly where it did.
+    static std::array<std::uint32_t, 4> GetState();
+    /// Continues from a state GetState gave (an all-zero state is taken as the seed 0's).
+    static void SetState(const std::array<std::uint32_t, 4>& s);
 };
 
 }  // namespace lw

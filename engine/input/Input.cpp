@@ -20,6 +20,7 @@ struct State {
     float wheel = 0;
     bool quit = false;
     bool paused = false;
+    std::function<bool(const InputEvent&)> filter;
 };
 
 State& state() {
@@ -119,9 +120,12 @@ void Input::DeliverQueued() {
     s.keysDown.reset();
     s.wheel = 0;
     s.delivering.swap(s.queue);
-    for (const InputEvent& e : s.delivering) deliver(e);
+    for (const InputEvent& e : s.delivering)
+        if (!s.filter || s.filter(e)) deliver(e);
     s.delivering.clear();
 }
+
+void Input::SetFilter(std::function<bool(const InputEvent&)> filter) { state().filter = std::move(filter); }
 
 void Input::Reset() {
     state() = State{};

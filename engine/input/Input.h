@@ -13,6 +13,8 @@
 
 #include <SDL_scancode.h>
 
+#include <functional>
+
 #include "engine/core/Math.h"
 #include "engine/input/InputEvent.h"
 
@@ -29,6 +31,11 @@ public:
     /// A key press (down this frame).
     static void InjectKey(SDL_Scancode key);
     static void InjectScrollWheel(float notches);
+
+    /// Sees every event as it is about to be delivered, injected or not, and may drop it (false):
+    /// a battle's journal records what reaches the game, and a replay keeps the live mouse out.
+    /// One filter at a time; an empty function removes it.
+    static void SetFilter(std::function<bool(const InputEvent&)> filter);
 
     // --- This frame ----------------------------------------------------------------------------
     /// Where the followed pointer was last seen.

@@ -37,6 +37,13 @@ void Time::BeginFrame(float unscaledDelta) {
 }
 
 void Time::SetInFixedStep(bool inside) { clock().inFixed = inside; }
+void Time::Restore(double time, double unscaledTime, std::int64_t frame) {
+    Clock& c = clock();
+    c.time = time;
+    c.unscaledTime = unscaledTime;
+    c.frame = frame;
+}
+
 void Time::Reset() { clock() = Clock{}; }
 
 }  // namespace lw

@@ -32,6 +32,9 @@ public:
     static void BeginFrame(float unscaledDelta);
     /// Engine only: marks the inside of a fixed step (deltaTime reads the step length).
     static void SetInFixedStep(bool inside);
+    /// Engine only: sets the clock to a moment read earlier from time(), unscaledTime() and
+    /// frameCount() (a recorded battle played again from its start).
+    static void Restore(double time, double unscaledTime, std::int64_t frame);
     /// Engine only: back to time 0, scale 1, frame 0.
     static void Reset();
 };

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/pool/PoolManager.h"
 #include "game/battle/BattleEvents.h"
+#include "game/battle/PowerBooking.h"
 #include "game/battle/GameController.h"
 #include "game/battle/Tile.h"
 
@@ -38,6 +39,7 @@ void BattleEnemy::PayDeathAwardOnce(int awardPower) {
     if (mAwarded) return;
     mAwarded = true;
     BattleEvents::UnitDied.Raise(gameObject(), "enemy");
+    const PowerBooking booking(PowerFlow::Kills);
     if (GameObject* controller = Engine::FindWithTag("_GameController"))
         controller->SendMessage("CreateTextAwardPower", awardPower);
 }

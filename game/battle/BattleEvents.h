@@ -21,6 +21,9 @@ public:
         UnitSpawned;
     /// A "HitDamage" was resolved: HP taken (0 for a miss), hit type, HP left.
     static inline Event<GameObject*, float /*amount*/, int /*type*/, float /*hp*/> DamageTaken;
+    /// The same hit by who dealt it (DamagePayload::attacker): a hero index, or an enemy, map
+    /// skill or Goddess kind.
+    static inline Event<int /*attacker*/, float /*amount*/> DamageDealt;
     /// A unit died; kind is "enemy", "hero", "tower", "obstacle" or "goddess".
     static inline Event<GameObject*, const std::string& /*kind*/> UnitDied;
     /// A power award was shown (and added to the counter).

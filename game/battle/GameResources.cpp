@@ -104,6 +104,7 @@ void GameResources::LoadResources() {
     Add(UI, "dialog_pause", "UI/Dialog_PauseGame");
     Add(UI, "dialog_win", "UI/Dialog_GameWin");
     Add(UI, "dialog_lose", "UI/Dialog_GameLose");
+    Add(UI, "dialog_report", "UI/Dialog_Report");
     for (const char* id : {"1011", "1012", "1013"}) AddIfAbsent(Units, id, std::string("Heroes/") + id);
     for (const char* key : {"vuno0", "vuno1", "vuno2", "vuno3", "vuno27", "vuno2006", "vuno2007"})
         Add(Effects, key, std::string("Effects/") + key);

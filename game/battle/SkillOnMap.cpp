@@ -37,7 +37,7 @@ void SkillOnMap::ReadAttack() {
     const auto record = db && !goddessId.empty() ? db->GetUnitById(goddessId) : std::nullopt;
     if (!record) Log::WarnOnce("SkillOnMap", goddessId, "no Goddess unit '" + goddessId + "' for the map skills' attack");
     atk = record ? NumberText::ToFloat(record->atk).value_or(0.0f) : 0.0f;
-    storageValue = DamagePayload{atk, 0};
+    storageValue = DamagePayload{atk, 0, DamagePayload::kByMapSkill};
 }
 
 void SkillOnMap::OnDestroy() {
@@ -54,7 +54,7 @@ void SkillOnMap::OnTriggerEnter2D(Collider2D* other) {
         case 1: StartCoroutine(Strike(enemy, 5, 0.05f)); break;
         case 2:
             enemy->SendMessage("HitDamage", storageValue);
-            enemy->SendMessage("DesCreaseHp", DamagePayload{atk / 5, 0});
+            enemy->SendMessage("DesCreaseHp", DamagePayload{atk / 5, 0, DamagePayload::kByMapSkill});
             break;
         case 3:
             enemy->SendMessage("Freeze");

@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/TouchCamera.h"
 #include "game/battle/BattleEvents.h"
+#include "game/battle_ui/DialogReport.h"
 #include "game/meta/SceneTranstion.h"
 #include "game/services/SoundController.h"
 
@@ -13,6 +14,7 @@ namespace lw {
 DialogGameLose::DialogGameLose() {
     OnMessage("OnClickBack", &DialogGameLose::OnClickBack);
     OnMessage("OnClickRestart", &DialogGameLose::OnClickRestart);
+    OnMessage("OnClickReport", &DialogGameLose::OnClickReport);
 }
 
 void DialogGameLose::Awake() {
@@ -32,6 +34,11 @@ void DialogGameLose::OnClickBack() {
 void DialogGameLose::OnClickRestart() {
     SoundController::Play(&SoundController::audioClick);
     if (SceneTranstion* transition = SceneTranstion::Create()) transition->DoLoadIn("game");
+}
+
+void DialogGameLose::OnClickReport() {
+    SoundController::Play(&SoundController::audioClick);
+    DialogReport::Open();
 }
 
 }  // namespace lw

@@ -2,7 +2,8 @@
 // The lose dialog: the battle is over, the clock runs at normal speed again, and the player goes
 // back to the map or tries the same stage again, both behind the clouds.
 //
-// Its buttons reach it as the messages "OnClickBack" and "OnClickRestart" from their touch items.
+// Its buttons reach it as the messages "OnClickBack", "OnClickRestart" and "OnClickReport" (the
+// after-battle report) from their touch items.
 
 #include "engine/core/Component.h"
 
@@ -16,6 +17,7 @@ public:
     void Awake() override;
     void OnClickBack();
     void OnClickRestart();
+    void OnClickReport();
 };
 
 }  // namespace lw

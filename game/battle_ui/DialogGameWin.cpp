@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/TouchCamera.h"
 #include "game/battle/BattleEvents.h"
+#include "game/battle_ui/DialogReport.h"
 #include "game/battle/GameController.h"
 #include "game/battle_ui/UIController.h"
 #include "game/data/DataConnector.h"
@@ -63,6 +64,7 @@ int AwardField(const std::vector<std::string>& entries, std::size_t index, const
 DialogGameWin::DialogGameWin() {
     OnMessage("X2Reward", &DialogGameWin::X2Reward);
     OnMessage("OnClickFinish", &DialogGameWin::OnClickFinish);
+    OnMessage("OnClickReport", &DialogGameWin::OnClickReport);
 }
 
 int DialogGameWin::Grade(double value, double full) {
@@ -207,6 +209,11 @@ void DialogGameWin::OnClickFinish() {
     // Desktop builds have no reachability service: the prompt is asked for as if online, and a
     // store page that cannot open is only logged.
     if (GameStatic::m_isRate == 0 && stage % 5 == 0) RateService::Show();
+}
+
+void DialogGameWin::OnClickReport() {
+    SoundController::Play(&SoundController::audioClick);
+    DialogReport::Open();
 }
 
 }  // namespace lw

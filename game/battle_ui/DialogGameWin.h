@@ -59,6 +59,8 @@ public:
     void X2RewardSuccess();
     /// Back to the map (the newest land once a land is cleared); may ask the player to rate.
     void OnClickFinish();
+    /// The "Report" button: the after-battle report over the dialog.
+    void OnClickReport();
 
 private:
     void CalcTime();

@@ -11,6 +11,7 @@
 namespace lw {
 
 void UI_PowerSeed::Initialize(GameObject* target, int awardPower) {
+    mFlow = PowerFlow::TimerTaps;
     GameObject* self = gameObject();
     const Vec3 here = self->position();
     const Vec3 end = target ? target->position() : here;
@@ -22,6 +23,7 @@ void UI_PowerSeed::Initialize(GameObject* target, int awardPower) {
 }
 
 void UI_PowerSeed::InitializeByHero(GameObject* target, int awardPower) {
+    mFlow = PowerFlow::Towers;
     GameObject* self = gameObject();
     const Vec3 here = self->position();
     const Vec3 end = target ? target->position() : here;
@@ -33,6 +35,7 @@ void UI_PowerSeed::InitializeByHero(GameObject* target, int awardPower) {
 
 void UI_PowerSeed::OnMoveComplete(int awardPower) {
     PoolManager::Pools("Spawn").Despawn(gameObject());
+    const PowerBooking booking(mFlow);
     if (GameObject* controller = Engine::FindWithTag("_GameController"))
         controller->SendMessage("CreateTextAwardPower", awardPower);
     GameStatic::SetGamePower(GameStatic::GamePower() + awardPower);

@@ -3,6 +3,7 @@
 // adds it once, the seed once more).
 
 #include "engine/core/Component.h"
+#include "game/battle/PowerBooking.h"
 
 namespace lw {
 
@@ -13,6 +14,9 @@ public:
     /// A straight flight at 3 units a second (the energy tower's seeds).
     void InitializeByHero(GameObject* target, int awardPower);
     void OnMoveComplete(int awardPower);
+
+private:
+    PowerFlow mFlow = PowerFlow::Towers;  // what its award is booked to
 };
 
 }  // namespace lw

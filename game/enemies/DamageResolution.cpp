@@ -67,6 +67,7 @@ bool DamageResolution::HitDamage(Component& receiver, DamageReceiverState state,
     GameObject& self = *receiver.gameObject();
     ShowNumber(self, type, damage);
     BattleEvents::DamageTaken.Raise(&self, damage, type, state.mCurrentHp);
+    BattleEvents::DamageDealt.Raise(payload.attacker, damage);
     if (state.mCurrentHp > 0) {
         RefreshBloodBar(receiver, state);
         return false;

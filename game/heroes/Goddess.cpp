@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ClippedSprite.h"
 #include "game/battle/BattleEvents.h"
+#include "game/battle/PowerBooking.h"
 #include "game/battle/GameSpawner.h"
 #include "game/battle/GridMap.h"
 #include "game/battle_ui/TutController.h"
@@ -89,7 +90,7 @@ void Goddess::GetData() {
         atk = NumberText::ToFloat(record->atk).value_or(0.0f);
         hp = mCurrentHp = NumberText::ToFloat(record->hp).value_or(1.0f);
     }
-    storageValue = DamagePayload{atk, 0};
+    storageValue = DamagePayload{atk, 0, DamagePayload::kByGoddess};
 }
 
 void Goddess::OnAnimationStart(const std::string& name) {
@@ -119,6 +120,7 @@ void Goddess::OnTouch() {
     }
     if (GameStatic::tutIndex == kTutorialNoTapStep || GameStatic::GamePower() < kTapCost) return;
     if (ui) {
+        const PowerBooking booking(PowerFlow::GoddessTaps);
         ui->CreateTextAwardPower(-kTapCost);
         ui->UpdateClipBarUtilmate(kTapPoints);
     }

@@ -18,6 +18,7 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "game/battle/BattleEvents.h"
+#include "game/battle/PowerBooking.h"
 #include "game/battle/GameResources.h"
 #include "game/battle/Tile.h"
 #include "game/data/DataConnector.h"
@@ -296,7 +297,7 @@ void Hero::FinishDying() {
 DamagePayload Hero::RollPayload(float normal, float critical, float miss) const {
     const int type = Utility::Choose(GameStatic::probsAtk[static_cast<std::size_t>(mCurrentLevel - 1)]);
     const float factor = type == 0 ? normal : type == 1 ? critical : miss;
-    return {atk * factor, type};
+    return {atk * factor, type, mParams.talentRow};
 }
 
 void Hero::LineStrike(float length, int mask, const DamagePayload& payload) const {
@@ -365,7 +366,10 @@ void Hero::UpgradeLevel() {
     ++mCurrentLevel;
     SetSkin(animator.get(), mCurrentLevel);
     LevelUp();
-    GameStatic::SetGamePower(GameStatic::GamePower() - nextCostPower);
+    {
+        const PowerBooking booking(PowerFlow::Upgrades);
+        GameStatic::SetGamePower(GameStatic::GamePower() - nextCostPower);
+    }
     GetData();
     OnUpgraded();
     BattleEvents::HeroUpgraded.Raise(gameObject(), mParams.prefix + std::to_string(mCurrentLevel), mCurrentLevel, paid);

@@ -2,80 +2,16 @@
 // to a win through the real pointer path (heroes dragged from the bar, units upgraded from their
 // panel, map skills dropped, the Goddess tapped), and a malformed script refused before anything runs.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "GameRun.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/AppPaths.h"
-#include "game/data/DataService.h"
-#include "game/state/GameStatic.h"
-#include "game/state/SaveGameController.h"
+#include "tools/GameRun.h"
+#include "tools/Veterans.h"
 
 namespace {
-
-// A player who reaches land 4 or 5 has won the lands before it and spent what they paid on the
-// way; the later lands are played with that progress, as such a player meets them. Each veteran
-// below keeps within what one win of every earlier stage pays (gold and talent of the win
-// dialog, bonus included, no doubling by video), and owns the heroes the stage is played with:
-// - land 4 (lands 1-3 won: 7296 gold, 279 talent): Garen, Gangplank, Missfortune, Amumu and Ezeal
-//   bought (4750 gold), nine map skill charges bought (900 gold); the first 30 talents of Ashe and
-//   of Garen (105 talent each) and the first 20 of Missfortune (50): 260 talent.
-// - land 5 (lands 1-4 won: 12160 gold, 452 talent): Garen, Missfortune, Amumu, Ezeal and Sona
-//   bought (7000 gold), 42 map skill charges bought and kept for land 5 (4200 gold); the first 40
-//   talents of Ashe (180 talent), 30 of Garen and 30 of Missfortune (105 each): 390 talent.
-//   With six charges of each kind no play of land 5 was found that wins: the kept charges carry it.
-struct Veteran {
-    int lands;
-    std::vector<int> heroesOwned;
-    std::array<int, 12> talentsBought;  // per hero index, bought in order from the first
-    std::array<int, 3> skillCharges;
-};
-
-const Veteran kLand4Veteran{4, {0, 1, 2, 3, 5, 6}, {30, 30, 0, 20}, {6, 6, 6}};
-const Veteran kLand5Veteran{5, {0, 1, 3, 5, 6, 8}, {40, 30, 0, 30}, {17, 17, 17}};
-
-// Writes the veteran's progress into `dir` the way the game saves it, so the game loads it as its
-// own. Talents are bought from the game's talent table in slot order, as the skill dialog sells
-// them, so the bonuses are the ones those purchases give.
-void SaveVeteranProgress(const fs::path& dir, const Veteran& v) {
-    using lw::GameStatic;
-    lw::AppPaths::SetDataFolder(dir);
-    lw::Engine::Reset();
-    GameStatic::ResetToInitial();
-    GameStatic::tutIndex = 100;
-    GameStatic::mLands = v.lands;
-    for (int land = 0; land < v.lands; ++land) {
-        const int open = land + 1 < v.lands ? 10 : 1;
-        GameStatic::mStageLock[static_cast<std::size_t>(land)] = open;
-        GameStatic::mStageUnlock[static_cast<std::size_t>(land)] = open;
-        if (open == 10) GameStatic::mStageStar[static_cast<std::size_t>(land)].fill(3);
-    }
-    for (const int hero : v.heroesOwned) GameStatic::mHeroesUnlock[static_cast<std::size_t>(hero)] = 1;
-    GameStatic::mSkillOnMap = v.skillCharges;
-    const std::vector<lw::talentDetail> talents = lw::DataService("gamedb_00.db").GetAllTalent();
-    ASSERT_EQ(talents.size(), 60u);
-    for (std::size_t hero = 0; hero < v.talentsBought.size(); ++hero) {
-        for (std::size_t slot = 0; slot < static_cast<std::size_t>(v.talentsBought[hero]); ++slot) {
-            GameStatic::mSkillUnlock[hero][slot] = 1;
-            const int column = std::stoi(talents[slot].type) - 101;
-            ASSERT_TRUE(column >= 0 && column < 10) << talents[slot].type;
-            GameStatic::mSkillDetail[hero][static_cast<std::size_t>(column)] += std::stoi(talents[slot].values);
-        }
-    }
-    lw::GameObject::Create("SaveGameController")->AddComponent<lw::SaveGameController>()->SaveGame();
-    lw::Engine::Reset();  // closes the store before the game opens it
-    GameStatic::ResetToInitial();
-}
 
 struct Battle {
     int land;
@@ -277,6 +213,22 @@ TEST(ScriptedRunTest, AMissingTargetIsLoggedWithItsLineAndTheRunGoesOn) {
     EXPECT_EQ(Count(run.log(), "\"event\":\"missed\""), 2);
     // "quit" at 8 s ends the run there, before the battle does.
     EXPECT_NE(run.summary().find("\"result\":\"none\""), std::string::npos) << run.summary();
+}
+
+TEST(ScriptedRunTest, TapPlaceAndPlacePutTheSameHeroForTheSamePriceOnAWideScreenToo) {
+    for (const char* window : {"1280x720", "2560x1080", "1024x768"}) {
+        SCOPED_TRACE(window);
+        GameRun run;
+        const fs::path script = run.dir / "taps.txt";
+        std::ofstream(script) << "at 5.5 tap-place 1 2 3\nat 6 place 1 3 3\nat 7 quit\n";
+        ASSERT_EQ(run.Play("--land 1 --stage 1 --heroes 0 --window " + std::string(window) + " --script " + script.string()),
+                  0)
+            << run.errors();
+        const std::string log = run.log();
+        EXPECT_NE(log.find("\"col\":3,\"cost\":50,\"event\":\"placed\""), std::string::npos) << log;
+        EXPECT_NE(log.find("\"col\":3,\"cost\":60,\"event\":\"placed\""), std::string::npos) << log;
+        EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
+    }
 }
 
 }  // namespace
