@@ -5,6 +5,7 @@
 #include "content/figures/FigureFactory.h"
 #include "content/meta/DialogTemplates.h"
 #include "content/meta/MetaSceneParts.h"
+#include "content/tutorial/TutorialContent.h"
 #include "content/ui/UiButton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -60,6 +61,8 @@ GameObject* AddAvatar(GameObject& content, GameObject& dialog, DialogHero& hero,
     cost->SetColor({1, 1, 0, 1});
     hero.spriteAvatars.emplace_back(avatar->GetComponent<SpriteRenderer>());
     hero.textCosts.emplace_back(cost);
+    // The tutorial shows the first hero a new player does not own, and buys it.
+    if (i == 1) TutorialContent::Point(*avatar, 10);
     return avatar;
 }
 
@@ -92,6 +95,8 @@ void BuildAvatarList(GameObject& root, DialogHero& hero) {
     GameObject* buy = UiButton::Add(*content, "btnBuyHero", {"btn_buy_hero", {1.2f, 0.5f}, {0, 0, -0.2f}, "UI_1", 7}, &root,
                                     "OnClickBuyHero");
     DialogLabel(*buy, "Label", {0, 0.02f, -0.02f}, 22, "hero_buy", 7);
+    // On the button's right, so the hand leaves the price under it in sight.
+    TutorialContent::Point(*buy, 11, {0.4f, 0.05f, 0});
     buy->SetActive(false);
     hero.FrameBuy = buy;
 }
@@ -150,7 +155,9 @@ void BuildDialog(GameObject& root) {
     DialogBackdrop(root, kPanel);
     UiButton::Picture(root, "Ribbon", {"ribbon_title", {4.0f, 0.8f}, {0, 3.2f, 0.1f}, "UI_1", 0});
     DialogLabel(root, "Title", {0, 3.24f, 0}, 32, "hero_title", 1);
-    UiButton::Add(root, "btnHeroBack", {"btn_back", {0.8f, 0.8f}, {-5.7f, 3.1f, -0.1f}, "UI_1", 2}, &root, "OnClickBack");
+    GameObject* back =
+        UiButton::Add(root, "btnHeroBack", {"btn_back", {0.8f, 0.8f}, {-5.7f, 3.1f, -0.1f}, "UI_1", 2}, &root, "OnClickBack");
+    TutorialContent::Point(*back, 12);
     BuildAvatarList(root, *hero);
     BuildShowcase(root, *hero);
 }

@@ -127,7 +127,11 @@ void TutController::LowerElement() {
 void TutController::TellDialogBehind(GameObject* point, const std::string& message) {
     GameObject* element = point ? point->parent() : nullptr;
     const auto* item = element ? element->GetComponent<TouchItem>() : nullptr;
-    if (GameObject* dialog = item ? item->messageTarget.get() : nullptr) dialog->SendMessage(message);
+    GameObject* dialog = item ? item->messageTarget.get() : nullptr;
+    if (!dialog) return;
+    // Straight to its components: the close button that ends the step has already put the dialog
+    // away, and its list must scroll again when it next opens.
+    for (const auto& component : dialog->components()) component->ReceiveMessage(message, {});
 }
 
 void TutController::DoBegin() {

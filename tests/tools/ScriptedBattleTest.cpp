@@ -175,6 +175,10 @@ TEST(ScriptedRunTest, WinsPayForAHeroAndAChargeThatTheNextBattleUses) {
     GameRun run;
     SaveTutorialOver(run.dir);
     const std::string toTheMap = "at 2 button btnPlay\nat 5 button btnLand1\n";
+    // This story is the money's, not the tutorial's (whose purchase takes all the gold): a first
+    // start quit at the title counts the tutorial as done.
+    std::ofstream(run.dir / "quit.txt") << "at 1 quit\n";
+    ASSERT_EQ(run.Play("--script " + (run.dir / "quit.txt").string()), 0) << run.errors();
 
     // 1. Stage 1-1 with Ashe (picked in the hero selection), then the gallery.
     std::ofstream(run.dir / "first.txt")

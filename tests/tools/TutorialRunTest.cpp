@@ -1,6 +1,6 @@
 // The first-run tutorial played by the game binary through the real pointer path, as a new player
-// meets it: from the title of a fresh install through the first battle, and from the second
-// stage's hero selection to the end of the tutorial. Each step's pointer must stand on the
+// meets it: all of it from the title of a fresh install, a start quit midway, and the skill
+// dialog and the second battle from saved progress. Each step's pointer must stand on the
 // element the step asks for, a step that restricts touches must ignore a tap elsewhere (each
 // script taps a wrong button first, whose effect would show in the log), and what follows on the
 // same screen must show its pointer at once.
@@ -80,7 +80,7 @@ int SavedTutIndex(const fs::path& dir) {
     return step;
 }
 
-TEST(TutorialRunTest, ANewPlayerIsLedFromTheTitleThroughTheFirstBattleAndQuittingEndsTheTutorial) {
+TEST(TutorialRunTest, AFreshInstallIsLedThroughAllTwentyFourStepsFromTheTitle) {
     GameRun run;
     const fs::path script = run.dir / "first.txt";
     std::ofstream(script) << "at 2 button btnPlay\n"
@@ -101,33 +101,67 @@ TEST(TutorialRunTest, ANewPlayerIsLedFromTheTitleThroughTheFirstBattleAndQuittin
                              "at 26 button UI_Up\n"
                              "at 40 tap-timer\n"
                              "at 70 button btnFinish\n"
+                             "at 75.5 button btnShop\n"  // step 9: the shop would cover the gallery's button
                              "at 76 button btnHeroes\n"
-                             "at 78 quit\n";
+                             "at 77 button Avatar_1\n"
+                             "at 77.5 button btnBuyHero\n"
+                             "at 78 button btnHeroBack\n"
+                             "at 78.5 button btnSkills\n"
+                             "at 79 button HeroRed_0\n"
+                             "at 79.5 button Talent_0\n"
+                             "at 80 button btnSkillBuy\n"
+                             "at 80.5 button btnSkillsClose\n"
+                             "at 81 button btnStage2\n"
+                             "at 81.5 button BtnSwitch\n"
+                             "at 82 button Box_1\n"
+                             "at 82.5 button BtnPlay\n"
+                             "at 102 tap-goddess\n"
+                             "at 103 ultimate\n"
+                             "at 106 quit\n";
     ASSERT_EQ(run.Play("--seed 1 --script " + script.string()), 0) << run.errors();
     const std::string log = run.log();
-    const std::vector<std::string> steps = Steps(log);
-    const std::vector<std::string> expected{
-        "begin 0 btnLand1", "end 0", "begin 1 btnStage1", "end 1", "begin 2 BtnSwitch", "end 2", "begin 3 Box_0",
-        "end 3",            "begin 4 BtnPlay", "end 4", "begin 5 Icon_Hero_1", "end 5", "begin 6 1031", "end 6",
-        "begin 7 UI_Up",    "end 7",   "begin 8 common_timers", "end 8", "begin 9 btnHeroes", "end 9"};
-    ASSERT_GE(steps.size(), expected.size()) << ::testing::PrintToString(steps);
-    EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + static_cast<long>(expected.size())), expected);
-    for (const int step : {2, 3, 5, 6}) EXPECT_EQ(TimeOf(log, "begin", step + 1), TimeOf(log, "end", step)) << step;
+    EXPECT_EQ(Steps(log),
+              (std::vector<std::string>{
+                  "begin 0 btnLand1",     "end 0",  "begin 1 btnStage1",    "end 1",  "begin 2 BtnSwitch",     "end 2",
+                  "begin 3 Box_0",        "end 3",  "begin 4 BtnPlay",      "end 4",  "begin 5 Icon_Hero_1",   "end 5",
+                  "begin 6 1031",         "end 6",  "begin 7 UI_Up",        "end 7",  "begin 8 common_timers", "end 8",
+                  "begin 9 btnHeroes",    "end 9",  "begin 10 Avatar_1",    "end 10", "begin 11 btnBuyHero",   "end 11",
+                  "begin 12 btnHeroBack", "end 12", "begin 13 btnSkills",   "end 13", "begin 14 HeroRed_0",    "end 14",
+                  "begin 15 Talent_0",    "end 15", "begin 16 btnSkillBuy", "end 16", "begin 17 btnSkillsClose", "end 17",
+                  "begin 18 btnStage2",   "end 18", "begin 19 BtnSwitch",   "end 19", "begin 20 Box_1",        "end 20",
+                  "begin 21 BtnPlay",     "end 21", "begin 22 Goddess_1",   "end 22", "begin 23 clipBarUtilmate", "end 23"}));
+    // The steps that follow on the same screen show their pointer the moment the last one ends.
+    for (const int step : {2, 3, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22})
+        EXPECT_EQ(TimeOf(log, "begin", step + 1), TimeOf(log, "end", step)) << step;
 
     // No wrong tap did anything: the way through the screens is the tutorial's, every button the
     // script aimed at was there, Ashe stands on the one tile, and her card took the first power.
-    EXPECT_EQ(Scenes(log), (std::vector<std::string>{"menu", "home", "map", "loading", "game", "map"}));
+    EXPECT_EQ(Scenes(log), (std::vector<std::string>{"menu", "home", "map", "loading", "game", "map", "loading", "game"}));
     EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
-    ASSERT_EQ(Count(log, "\"event\":\"placed\""), 1);
-    EXPECT_NE(log.find("\"col\":1,\"cost\":50,\"event\":\"placed\",\"obj\":2,\"row\":2,\"slot\":1"), std::string::npos);
+    const std::vector<Line> placed = Lines(log, "placed");
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_NE(placed[0].text.find("\"col\":1,\"cost\":50,\"event\":\"placed\",\"obj\":2,\"row\":2,\"slot\":1"),
+              std::string::npos);
     const std::string beforePlacing = log.substr(0, log.find("\"event\":\"placed\""));
     EXPECT_EQ(beforePlacing.find("\"value\":80"), std::string::npos) << "the Goddess took a tap in step 5";
     EXPECT_EQ(Count(log, "\"event\":\"dialog\",\"name\":\"win\""), 1);
+    // The gallery's purchase took the first win's gold, the skill dialog one talent point.
+    EXPECT_NE(Lines(log, "gold").back().text.find("\"value\":0}"), std::string::npos);
+    EXPECT_NE(Lines(log, "talent").back().text.find("\"value\":3}"), std::string::npos);
+    EXPECT_EQ(Count(log, "\"event\":\"ultimate\""), 1);
+}
 
-    // Quitting in the middle ends the tutorial: the next start shows no pointer anywhere.
+TEST(TutorialRunTest, QuittingMidwayEndsTheTutorialForTheNextStart) {
+    GameRun run;
+    const fs::path script = run.dir / "quit.txt";
+    std::ofstream(script) << "at 2 button btnPlay\nat 5 button btnLand1\nat 8 quit\n";  // step 1's pointer shows
+    ASSERT_EQ(run.Play("--script " + script.string()), 0) << run.errors();
+    ASSERT_EQ(Steps(run.log()), (std::vector<std::string>{"begin 0 btnLand1", "end 0", "begin 1 btnStage1"}));
     EXPECT_EQ(SavedTutIndex(run.dir), 100);
+
+    // The next start shows no pointer anywhere, and play needs no pick.
     const fs::path next = run.dir / "next.txt";
-    std::ofstream(next) << "at 2 button btnPlay\nat 5 button btnLand1\nat 9 button btnStage2\nat 11 button BtnPlay\n"
+    std::ofstream(next) << "at 2 button btnPlay\nat 5 button btnLand1\nat 9 button btnStage1\nat 11 button BtnPlay\n"
                            "at 14 quit\n";
     ASSERT_EQ(run.Play("--seed 1 --script " + next.string()), 0) << run.errors();
     EXPECT_EQ(Scenes(run.log()), (std::vector<std::string>{"menu", "home", "map", "loading", "game"}));

@@ -258,6 +258,7 @@ TEST_F(TutControllerTest, TheGalleryAndSkillListsStopForTheirStepsAndScrollAgain
         for (int step = first; step < last; ++step) TutController::SetTutorialEnd();
         EXPECT_EQ(GameStatic::tutIndex, last);
         EXPECT_EQ(list->enabled, 0);
+        dialog->SetActive(false);  // the close button puts the dialog away before the step ends
         TutController::SetTutorialEnd();
         EXPECT_EQ(list->disabled, 1);
         EXPECT_EQ(list->enabled, 1);
