@@ -249,6 +249,35 @@ TEST(ScriptedRunTest, WinsPayForAHeroAndAChargeThatTheNextBattleUses) {
     EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
 }
 
+// The videos a run plays come from the data folder's settings, or from --videos over them: the
+// gift's gold video watched and closed pays only when a video really played to its end.
+TEST(ScriptedRunTest, TheVideosSettingOrOptionDecidesWhatTheGiftsVideoDoes) {
+    struct Case {
+        const char* setting;  // "videos" in settings.json, none when empty
+        const char* option;   // --videos, none when empty
+        int loaded, failed, rewarded;
+        bool paid;
+    };
+    for (const Case& c : {Case{"", "", 1, 0, 1, true}, Case{"fail", "", 1, 1, 0, false}, Case{"house", "none", 0, 0, 0, false},
+                          Case{"sometimes", "", 1, 0, 1, true}}) {
+        SCOPED_TRACE(std::string(c.setting) + "/" + c.option);
+        GameRun run;
+        if (*c.setting) std::ofstream(run.dir / "settings.json") << "{\"videos\": \"" << c.setting << "\"}";
+        std::ofstream(run.dir / "gift.txt") << "at 2 button btnPlay\nat 5 button btnLand1\nat 8 button btnGift\n"
+                                               "at 8.5 button btnWatch1\nat 14 button btnCloseVideo\nat 15 quit\n";
+        const std::string option = *c.option ? std::string(" --videos ") + c.option : "";
+        ASSERT_EQ(run.Play("--seed 1" + option + " --script " + (run.dir / "gift.txt").string()), 0) << run.errors();
+        const std::string log = run.log();
+        EXPECT_EQ(Count(log, "\"what\":\"loaded\""), c.loaded);
+        EXPECT_EQ(Count(log, "\"what\":\"failed\""), c.failed);
+        EXPECT_EQ(Count(log, "\"what\":\"rewarded\""), c.rewarded);
+        EXPECT_EQ(Count(run.summary(), "\"event\":\"summary\""), 1);
+        EXPECT_EQ(ReadProgress(run.dir).gold > 0, c.paid);
+        if (std::string(c.setting) == "sometimes")
+            EXPECT_NE(run.errors().find("videos \"sometimes\" is not none, fail or house"), std::string::npos) << run.errors();
+    }
+}
+
 TEST(ScriptedRunTest, AMalformedScriptStopsTheRunBeforeAnythingRuns) {
     GameRun run;
     const fs::path script = run.dir / "bad.txt";
