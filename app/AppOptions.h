@@ -31,6 +31,8 @@ struct AppOptions {
     bool prove = false;                      // the campaign proof: every stage, three passes, in parallel
     std::optional<int> jobs;                 // processes the proof runs at once; all cores when absent
     std::optional<std::vector<int>> proveStages;  // stages of each land the proof plays; all when absent
+    int windowWidth = 1280;                  // the window's (or headless picture's) pixels
+    int windowHeight = 720;
 };
 
 /// Runs the game (or the demo) and returns the process exit code.

@@ -40,8 +40,8 @@ void Progress::PlayerBefore(int land, int stage) {
         for (int s = 1; s <= 10 && (l < land || s < stage); ++s) {
             if (const auto level = db.GetGameLevelById(GameStatic::mMapsId[static_cast<std::size_t>(l - 1)][static_cast<std::size_t>(s - 1)])) {
                 const DialogGameWin::Reward r = DialogGameWin::RewardOf(*level);
-                GameStatic::SetTotalGold(GameStatic::TotalGold() + r.gold + r.goldBonus);
-                GameStatic::SetTotalTalent(GameStatic::TotalTalent() + r.talent + r.talentBonus);
+                GameStatic::AddTotalGold(std::int64_t{r.gold} + r.goldBonus);
+                GameStatic::AddTotalTalent(std::int64_t{r.talent} + r.talentBonus);
             }
             GameStatic::mStageStar[static_cast<std::size_t>(l - 1)][static_cast<std::size_t>(s - 1)] = 3;
             Shopper::Spend(store);

@@ -28,6 +28,7 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenModule.h"
 #include "game/battle/BattleEvents.h"
@@ -48,7 +49,10 @@ std::shared_ptr<RenderModule> AddModules(const AppOptions& options) {
     Engine::AddModule(std::make_shared<AnimModule>());
     if (options.headless) return nullptr;
     auto render = std::make_shared<RenderModule>(
-        WindowOptions{.headless = options.headless, .forceSoftware = options.softwareRenderer});
+        WindowOptions{.headless = options.headless,
+                      .forceSoftware = options.softwareRenderer,
+                      .width = options.windowWidth,
+                      .height = options.windowHeight});
     Engine::AddModule(render);
     return render;
 }
@@ -144,7 +148,8 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
         // A headless run draws the frames it takes pictures of, and only those.
         std::shared_ptr<RenderModule> drawing = render;
         if (!requests.screenshots.empty() && !drawing) {
-            drawing = std::make_shared<RenderModule>(WindowOptions{.headless = true});
+            drawing = std::make_shared<RenderModule>(
+                WindowOptions{.headless = true, .width = options.windowWidth, .height = options.windowHeight});
             Engine::AddModule(drawing);
         }
 
@@ -201,6 +206,8 @@ int RunGame(const AppOptions& options) {
     }
 
     if (options.headless) Log::SetMinimumLevel(LogLevel::Warning);
+    // Scenes lay out for the screen's shape from their first frame, drawn or not.
+    Screen::SetPixelSize(options.windowWidth, options.windowHeight);
     const std::shared_ptr<RenderModule> render = AddModules(options);
     if (!options.headless) AudioDevice::Open();  // silent when there is no device
     content::RegisterContent(!options.headless && AudioDevice::IsOpen());

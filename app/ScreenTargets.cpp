@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/TouchPicker.h"
 #include "game/battle/GameController.h"
 #include "game/battle/GridMap.h"
@@ -40,7 +41,7 @@ Aim ScreenTargets::Of(const GameObject* obj, const std::string& what) {
     if (const auto* collider = obj->GetComponent<Collider2D>(); collider && collider->isActiveAndEnabled())
         world = {collider->bounds().center.x, collider->bounds().center.y, world.z};
     const Vec2 screen = camera->WorldToScreenPoint(world);
-    if (screen.x < 0 || screen.x > Camera::kScreenWidth || screen.y < 0 || screen.y > Camera::kScreenHeight)
+    if (screen.x < 0 || screen.x > Screen::Width() || screen.y < 0 || screen.y > Screen::Height())
         return Aim::Missing(what + " is off the screen");
     return {screen, {}};
 }

@@ -1,3 +1,4 @@
+#include "content/ui/BackgroundCover.h"
 #include "content/battle/BattleTemplates.h"
 
 #include <string>
@@ -96,12 +97,15 @@ void RegisterBackground(int index) {
     const std::string key = "bg_" + std::to_string(index);
     Resources::Register("UI/bg/" + key, [key](GameObject& root) {
         // The field's picture spans x -8..8 around the world origin; the pan lines its left edge
-        // up with the screen's.
+        // up with the screen's. A screen taller or wider than the picture gets it larger, the left
+        // edge the pan follows staying where it was.
+        const float cover = BackgroundCover::FactorFor({16, 7.2f});
+        if (cover != 1) root.SetLocalScale({cover, cover, 1});
         AddSprite(root, key, {16, 7.2f}, "BG");
         GameObject* strip = GameObject::Create("fg", &root);
         strip->SetLocalPosition({0, -3.15f, 0});
         AddSprite(*strip, key + "_fg", {16, 0.9f}, "BG")->sortingOrder = 1;
-        GameObject::Create("bg-anchor-left", &root)->SetLocalPosition({-8, 0, 0});
+        GameObject::Create("bg-anchor-left", &root)->SetLocalPosition({-8 / cover, 0, 0});
     });
 }
 

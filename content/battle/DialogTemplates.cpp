@@ -29,7 +29,8 @@ using Look = UiButton::Look;
 // The screen-wide shade behind a dialog. Its box takes every touch that misses the dialog's
 // buttons, so nothing on the field or the HUD under it hears the finger.
 void Dim(GameObject& root) {
-    const Vec2 screen{13.6f, 7.6f};
+    // Beyond the widest and the tallest screen the game lays out for.
+    const Vec2 screen{20, 12};
     UiButton::Picture(root, "Dim", {"dim", screen, {0, 0, 0}, "UI", kDim})->gameObject()->AddComponent<BoxCollider2D>(screen);
 }
 

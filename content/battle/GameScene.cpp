@@ -9,6 +9,7 @@
 #include "content/battle/LevelUpPanel.h"
 #include "content/battle/HudButtons.h"
 #include "content/battle/SkillButtons.h"
+#include "content/ui/ScreenAnchor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
@@ -16,6 +17,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ClippedSprite.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/TouchCamera.h"
@@ -34,11 +36,14 @@ namespace {
 
 constexpr int kLayerUI = 5, kLayerTile = 10;
 
-GameObject* Anchor(const char* name, GameObject* camera, float x, float y) {
-    GameObject* anchor = GameObject::Create(name, camera);
+// An anchor at an edge or corner of the 12.8 x 7.2 design box (`side` -1, 0 or 1 on each axis),
+// moved out to the screen's edges and in by its safe area.
+GameObject* Anchor(const char* name, Camera& camera, Vec2 side) {
+    GameObject* anchor = GameObject::Create(name, camera.gameObject());
     anchor->layer = kLayerUI;
-    anchor->SetLocalPosition({x, y, 0});
-    return anchor;
+    const float halfW = Screen::kDesignWidth / 2 * camera.UnitsPerPixel(), halfH = camera.orthographicSize;
+    anchor->SetLocalPosition({side.x * halfW, side.y * halfH, 0});
+    return Anchored(anchor, side);
 }
 
 TextMesh* HudText(const char* name, GameObject* parent, Vec3 local, TextAnchor align) {
@@ -104,19 +109,22 @@ void BuildGameScene(SceneBuild& build) {
     cam->clearBackground = true;
     // Shots and effects fly over units and tiles; a finger on one means the unit or tile below.
     camera->AddComponent<TouchCamera>()->eventMask = LayerMask::AllLayers & ~LayerMask::GetMask({"Bullet"});
-    const float halfW = Camera::kScreenWidth / 2 * cam->UnitsPerPixel(), halfH = cam->orthographicSize;
 
     auto* intro = camera->AddComponent<CameraController>();
-    intro->Anchor_UpperRight = Anchor("Anchor_UpperRight", camera, halfW, halfH);
-    intro->Anchor_UpperLeft = Anchor("Anchor_UpperLeft", camera, -halfW, halfH);
-    intro->Anchor_UpperCenter = Anchor("Anchor_UpperCenter", camera, 0, halfH);
-    intro->Anchor_LowerRight = Anchor("Anchor_LowerRight", camera, halfW, -halfH);
-    intro->Anchor_LowerLeft = Anchor("Anchor_LowerLeft", camera, -halfW, -halfH);
-    intro->Anchor_LowerCenter = Anchor("Anchor_LowerCenter", camera, 0, -halfH);
-    intro->Anchor_MiddleLeft = Anchor("Anchor_MiddleLeft", camera, -halfW, 0);
+    intro->Anchor_UpperRight = Anchor("Anchor_UpperRight", *cam, ScreenAnchor::kUpperRight);
+    intro->Anchor_UpperLeft = Anchor("Anchor_UpperLeft", *cam, ScreenAnchor::kUpperLeft);
+    intro->Anchor_UpperCenter = Anchor("Anchor_UpperCenter", *cam, ScreenAnchor::kUpperCenter);
+    intro->Anchor_LowerRight = Anchor("Anchor_LowerRight", *cam, ScreenAnchor::kLowerRight);
+    intro->Anchor_LowerLeft = Anchor("Anchor_LowerLeft", *cam, ScreenAnchor::kLowerLeft);
+    intro->Anchor_LowerCenter = Anchor("Anchor_LowerCenter", *cam, ScreenAnchor::kLowerCenter);
+    // The pan lines the picture's left edge up with this one: the screen's edge itself, safe area
+    // or not, so no strip beside the picture shows.
+    intro->Anchor_MiddleLeft = GameObject::Create("Anchor_MiddleLeft", camera);
+    intro->Anchor_MiddleLeft->layer = kLayerUI;
+    intro->Anchor_MiddleLeft->SetLocalPosition({-Screen::Width() / 2 * cam->UnitsPerPixel(), 0, 0});
     parts->intro = intro;
-    parts->middleCenter = Anchor("Anchor_MiddleCenter", camera, 0, 0);
-    parts->middleRight = Anchor("Anchor_MiddleRight", camera, halfW, 0);
+    parts->middleCenter = Anchor("Anchor_MiddleCenter", *cam, {0, 0});
+    parts->middleRight = Anchor("Anchor_MiddleRight", *cam, {1, 0});
 
     build.Then([parts] {
         parts->grid = BuildGrid(parts->land);

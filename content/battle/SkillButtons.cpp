@@ -4,10 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/ClippedSprite.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/battle/InputController.h"
+#include "game/services/CiclularProgress.h"
 
 namespace lw::content {
 namespace {
@@ -42,7 +43,17 @@ void BuildButton(GameObject& lowerRight, int id) {
     auto* skill = button->AddComponent<InputController>();
     skill->idSkill = id;
     skill->spriteSkill = Picture(*button, "Icon", "shop_skillicon" + std::to_string(id), kButtonSize * 0.86f, 1);
-    skill->maskClipped = Picture<ClippedSprite>(*button, "Mask", "skill_mask", kButtonSize, 2);
+    // The cooldown: a shade over the button that turns away clockwise as the skill comes back.
+    GameObject* mask = GameObject::Create("Mask", button);
+    mask->layer = kLayerUI;
+    mask->AddComponent<MeshFilter>();
+    auto* shade = mask->AddComponent<MeshRenderer>();
+    shade->size = {kButtonSize, kButtonSize};
+    shade->cornerRadius = 0.16f;
+    shade->color = {0.05f, 0.07f, 0.12f, 0.62f};
+    shade->sortingLayerName = "UI_0";
+    shade->sortingOrder = 2;
+    skill->maskCircular = mask->AddComponent<CiclularProgress>();
 
     GameObject* count = GameObject::Create("Count", button);
     count->layer = kLayerUI;

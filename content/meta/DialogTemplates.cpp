@@ -4,6 +4,7 @@
 #include "content/meta/DialogHeroTemplate.h"
 #include "content/meta/DialogShopTemplate.h"
 #include "content/meta/LocalizedText.h"
+#include "content/ui/ScreenAnchor.h"
 #include "content/ui/UiButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -42,7 +43,11 @@ void AddGiftBox(GameObject& camera, Vec3 at) {
     if (!gift) return;
     // The gift stands at the screen's centre, where its panel opens; only the box moves.
     GameObject* obj = gift->InstantiateLocal(&camera, {0, 0, 0});
-    if (GameObject* box = obj->FindChild("btnGift")) box->SetLocalPosition(at);
+    if (GameObject* box = obj->FindChild("btnGift")) {
+        box->SetLocalPosition(at);
+        // On a wider or taller screen it keeps to the corner it was put by.
+        Anchored(box, {at.x < 0 ? -1.0f : 1.0f, at.y < 0 ? -1.0f : 1.0f});
+    }
 }
 
 TextMesh* DialogLabel(GameObject& parent, const std::string& name, Vec3 local, int fontSize, const std::string& term,

@@ -7,6 +7,7 @@
 #include "content/meta/LandButtonLook.h"
 #include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
+#include "content/ui/BackgroundCover.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -48,26 +49,33 @@ void BuildHome(SceneBuild&) {
     GameObject* controllerObject = GameObject::Create("HomeController");
     auto* home = controllerObject->AddComponent<HomeController>();
 
-    UiButton::Picture(*camera, "Background", {"home_bg", kMetaScreen, {0, 0, 1}, "BG", 0});
+    // The islands are painted on the sea: stretched over a screen of another shape, they take
+    // their land buttons along.
+    MetaBackground(*camera, "home_bg", true);
+    const Vec2 stretch = BackgroundCover::StretchFor(kMetaScreen);
     const auto& spots = StyleSheet::Get().homeLands;
-    for (int land = 1; land <= 5 && land <= static_cast<int>(spots.size()); ++land)
-        LandButton(*camera, *controllerObject, land, ScreenSpot(spots[static_cast<std::size_t>(land - 1)]));
+    for (int land = 1; land <= 5 && land <= static_cast<int>(spots.size()); ++land) {
+        const Vec3 spot = ScreenSpot(spots[static_cast<std::size_t>(land - 1)]);
+        LandButton(*camera, *controllerObject, land, {spot.x * stretch.x, spot.y * stretch.y, spot.z});
+    }
 
     BuildBackButton(*camera, *controllerObject);
     const CurrencyBar bar = BuildCurrencyBar(*camera, *controllerObject);
     home->textTotalGolds = bar.gold;
     home->textTotalTalents = bar.talent;
-    BuildDialogButtons(*camera, *controllerObject, {0, -2.82f, 0}, 0.8f);
+    BuildDialogButtons(*camera, *controllerObject, {0, -2.82f, 0}, 0.8f, ScreenAnchor::kLowerCenter);
     const MetaDialogs dialogs = AddMetaDialogs(*camera);
     home->Dialog_Hero = dialogs.hero;
     home->Dialog_Shop = dialogs.shop;
     home->Dialog_Skill = AddDialogSkills(*camera);
 
     const float cornerX = kMetaScreen.x / 2 - 0.6f, cornerY = -kMetaScreen.y / 2 + 0.6f;
-    UiButton::Add(*camera, "btnRate", {"btn_rate", {0.8f, 0.8f}, {-cornerX, cornerY, 0}, kMetaSorting, 10},
-                  controllerObject, "OnclickRate");
-    UiButton::Add(*camera, "btnSocial", {"btn_social", {0.8f, 0.8f}, {cornerX, cornerY, 0}, kMetaSorting, 10},
-                  controllerObject, "OnclickSocialPage");
+    Anchored(UiButton::Add(*camera, "btnRate", {"btn_rate", {0.8f, 0.8f}, {-cornerX, cornerY, 0}, kMetaSorting, 10},
+                           controllerObject, "OnclickRate"),
+             ScreenAnchor::kLowerLeft);
+    Anchored(UiButton::Add(*camera, "btnSocial", {"btn_social", {0.8f, 0.8f}, {cornerX, cornerY, 0}, kMetaSorting, 10},
+                           controllerObject, "OnclickSocialPage"),
+             ScreenAnchor::kLowerRight);
 }
 
 }  // namespace

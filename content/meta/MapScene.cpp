@@ -23,11 +23,12 @@ void BuildMap(SceneBuild&) {
     map->Effect_Unlock = Resources::Load("Effect/Effect_Unlock");
     map->Anchor_MiddleCenter = MetaObject("Anchor_MiddleCenter", camera, {0, 0, 0});
     // The land's board floats on the sea of the home screen.
-    UiButton::Picture(*camera, "Background", {"home_bg", kMetaScreen, {0, 0, 1}, "BG", 0});
+    MetaBackground(*camera, "home_bg", true);
 
     const float top = kMetaScreen.y / 2 - 0.48f;
-    GameObject* ribbon =
-        UiButton::Picture(*camera, "Title", {"ribbon_title", {3.7f, 0.7f}, {-2.75f, top, -0.1f}, kMetaSorting, 5})->gameObject();
+    GameObject* ribbon = Anchored(
+        UiButton::Picture(*camera, "Title", {"ribbon_title", {3.7f, 0.7f}, {-2.75f, top, -0.1f}, kMetaSorting, 5})->gameObject(),
+        ScreenAnchor::kUpperLeft);
     const int land = GameStatic::mLandSelected >= 1 && GameStatic::mLandSelected <= 5 ? GameStatic::mLandSelected : 1;
     MetaLabel(*ribbon, "Name", {0, 0.04f, -0.01f}, 28, "home_land_" + std::to_string(land));
 
@@ -36,7 +37,8 @@ void BuildMap(SceneBuild&) {
     map->textTotalGolds = bar.gold;
     map->textTotalTalents = bar.talent;
     // Bottom right, clear of the path of stages.
-    BuildDialogButtons(*camera, *controllerObject, {3.55f, -kMetaScreen.y / 2 + 0.62f, -0.1f}, 0.72f);
+    BuildDialogButtons(*camera, *controllerObject, {3.55f, -kMetaScreen.y / 2 + 0.62f, -0.1f}, 0.72f,
+                       ScreenAnchor::kLowerRight);
     // The gift's amounts grow with the land, so it waits on the map, where a land has been chosen.
     AddGiftBox(*camera, {-kMetaScreen.x / 2 + 0.62f, kMetaScreen.y / 2 - 1.5f, -0.1f});
     const MetaDialogs dialogs = AddMetaDialogs(*camera);

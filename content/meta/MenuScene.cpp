@@ -14,7 +14,7 @@ void BuildMenu(SceneBuild&) {
     GameObject* controller = GameObject::Create("MenuController");
     controller->AddComponent<MenuController>();
 
-    UiButton::Picture(*camera, "Background", {"menu_bg", kMetaScreen, {0, 0, 1}, "BG", 0});
+    MetaBackground(*camera, "menu_bg");
     UiButton::Picture(*camera, "Logo", {"logo", {7.0f, 2.3f}, {0, 1.85f, 0}, kMetaSorting, 5});
     GameObject* play =
         UiButton::Add(*camera, "btnPlay", {"btn_play", {2.4f, 1.2f}, {0, -2.0f, 0}, kMetaSorting, 10}, controller, "OnClickPlay");

@@ -2,6 +2,7 @@
 
 #include "content/audio/SoundService.h"
 #include "content/meta/LocalizedText.h"
+#include "content/ui/BackgroundCover.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -26,6 +27,12 @@ GameObject* StartMetaScene() {
     camera->AddComponent<Camera>()->clearBackground = true;
     camera->AddComponent<TouchCamera>();
     return camera;
+}
+
+SpriteRenderer* MetaBackground(GameObject& camera, const std::string& sprite, bool stretch) {
+    SpriteRenderer* picture = UiButton::Picture(camera, "Background", {sprite, kMetaScreen, {0, 0, 1}, "BG", 0});
+    picture->gameObject()->AddComponent<BackgroundCover>(kMetaScreen, stretch);
+    return picture;
 }
 
 GameObject* MetaObject(const std::string& name, GameObject* parent, Vec3 local) {
@@ -58,21 +65,24 @@ CurrencyBar BuildCurrencyBar(GameObject& parent, GameObject& controller) {
         GameObject* plate =
             UiButton::Picture(parent, std::string("Plate") + c.name, {c.plate, {2.2f, 0.6f}, {c.x, y, 0}, kMetaSorting, 5})
                 ->gameObject();
+        Anchored(plate, ScreenAnchor::kUpperRight);
         // Right of the plate's icon, clear of the plus button at its end.
         *c.text = UiButton::Label(*plate, std::string("text") + c.name, "0", {0.12f, 0.01f, -0.01f}, 28, 5,
                                   TextAnchor::MiddleCenter, kMetaSorting);
-        UiButton::Add(parent, c.plus, {"btn_plus", {0.56f, 0.56f}, {c.x + 1.2f, y, -0.02f}, kMetaSorting, 10}, &controller,
-                      c.message);
+        Anchored(UiButton::Add(parent, c.plus, {"btn_plus", {0.56f, 0.56f}, {c.x + 1.2f, y, -0.02f}, kMetaSorting, 10},
+                               &controller, c.message),
+                 ScreenAnchor::kUpperRight);
     }
     return bar;
 }
 
 void BuildBackButton(GameObject& parent, GameObject& controller) {
     const Vec3 at{-kMetaScreen.x / 2 + 0.55f, kMetaScreen.y / 2 - 0.5f, 0};
-    UiButton::Add(parent, "btnBack", {"btn_back", {0.8f, 0.8f}, at, kMetaSorting, 10}, &controller, "OnClickBack");
+    Anchored(UiButton::Add(parent, "btnBack", {"btn_back", {0.8f, 0.8f}, at, kMetaSorting, 10}, &controller, "OnClickBack"),
+             ScreenAnchor::kUpperLeft);
 }
 
-void BuildDialogButtons(GameObject& parent, GameObject& controller, Vec3 at, float scale) {
+void BuildDialogButtons(GameObject& parent, GameObject& controller, Vec3 at, float scale, Vec2 side) {
     struct Entry {
         const char* name;
         const char* sprite;
@@ -86,7 +96,8 @@ void BuildDialogButtons(GameObject& parent, GameObject& controller, Vec3 at, flo
                            Entry{"btnHeroes", "btn_heroes", "OnClickDialogHero", "tus_heroes"},
                            Entry{"btnShop", "btn_shop", "OnClickShop", "home_shop"}}) {
         const Vec3 local{at.x + pitch * static_cast<float>(i++), at.y, at.z};
-        GameObject* button = UiButton::Add(parent, e.name, {e.sprite, size, local, kMetaSorting, 10}, &controller, e.message);
+        GameObject* button =
+            Anchored(UiButton::Add(parent, e.name, {e.sprite, size, local, kMetaSorting, 10}, &controller, e.message), side);
         // Across the button's lower edge, under its icon.
         MetaLabel(*button, "Label", {0, -size.y * 0.5f, -0.01f}, static_cast<int>(30 * scale), e.term);
     }

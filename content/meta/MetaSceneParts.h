@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "content/ui/ScreenAnchor.h"
 #include "content/ui/UiButton.h"
 #include "engine/core/Math.h"
 #include "engine/render/TextMesh.h"
@@ -32,6 +33,10 @@ Vec3 ScreenSpot(Vec2 fromTopLeft, float z = 0);
 /// camera object, tagged "MainCamera".
 GameObject* StartMetaScene();
 
+/// The screen's scenery picture "Background", covering the screen whatever its shape, evenly
+/// scaled or stretched (BackgroundCover).
+SpriteRenderer* MetaBackground(GameObject& camera, const std::string& sprite, bool stretch = false);
+
 /// An empty object on the UI layer at a local position.
 GameObject* MetaObject(const std::string& name, GameObject* parent, Vec3 local);
 /// A text that shows the localisation `term` in the current language.
@@ -50,7 +55,8 @@ CurrencyBar BuildCurrencyBar(GameObject& parent, GameObject& controller);
 void BuildBackButton(GameObject& parent, GameObject& controller);
 
 /// The skill, hero and shop buttons ("btnSkills", "btnHeroes", "btnShop") in a row centred at
-/// `at`, `scale` times their full size, each with its name across its lower edge.
-void BuildDialogButtons(GameObject& parent, GameObject& controller, Vec3 at, float scale);
+/// `at`, `scale` times their full size, each with its name across its lower edge; they hang from
+/// the screen's `side` (ScreenAnchor).
+void BuildDialogButtons(GameObject& parent, GameObject& controller, Vec3 at, float scale, Vec2 side);
 
 }  // namespace lw::content

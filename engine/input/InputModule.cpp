@@ -5,11 +5,10 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 
 namespace lw {
 namespace {
-constexpr Vec2 kLogical{Camera::kScreenWidth, Camera::kScreenHeight};
 
 // The size a window's renderer presents as (its logical size), if it has one: SDL has then
 // already mapped mouse positions into it, and finger positions to 0..1 of it.
@@ -33,6 +32,7 @@ std::optional<Vec2> windowSize(SDL_Window* window) {
 Vec2 mouseToLogical(Uint32 windowId, int x, int y) {
     SDL_Window* window = SDL_GetWindowFromID(windowId);
     const Vec2 p(static_cast<float>(x), static_cast<float>(y));
+    const Vec2 kLogical = Screen::Size();
     if (auto logical = rendererLogicalSize(window)) return {p.x * kLogical.x / logical->x, p.y * kLogical.y / logical->y};
     if (auto size = windowSize(window)) return InputModule::WindowToLogical(p, *size);
     return p;
@@ -40,6 +40,7 @@ Vec2 mouseToLogical(Uint32 windowId, int x, int y) {
 
 Vec2 fingerToLogical(Uint32 windowId, float nx, float ny) {
     SDL_Window* window = SDL_GetWindowFromID(windowId);
+    const Vec2 kLogical = Screen::Size();
     if (rendererLogicalSize(window)) return {nx * kLogical.x, ny * kLogical.y};
     if (auto size = windowSize(window)) return InputModule::WindowToLogical({nx * size->x, ny * size->y}, *size);
     return {nx * kLogical.x, ny * kLogical.y};
@@ -68,6 +69,7 @@ InputEvent simple(InputEvent::Kind kind) {
 
 Vec2 InputModule::WindowToLogical(Vec2 windowPoint, Vec2 windowSize) {
     if (windowSize.x <= 0 || windowSize.y <= 0) return windowPoint;
+    const Vec2 kLogical = Screen::Size();
     const float scale = std::min(windowSize.x / kLogical.x, windowSize.y / kLogical.y);
     const Vec2 offset{(windowSize.x - kLogical.x * scale) / 2, (windowSize.y - kLogical.y * scale) / 2};
     return {(windowPoint.x - offset.x) / scale, (windowPoint.y - offset.y) / scale};

@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 
 namespace lw {
@@ -59,7 +59,7 @@ std::string Platform::SystemLanguage() {
     return LanguageFor(locales);
 }
 
-Vec2 Platform::ScreenSize() { return {Camera::kScreenWidth, Camera::kScreenHeight}; }
+Vec2 Platform::ScreenSize() { return Screen::Size(); }
 
 void Platform::NativeAlert(const std::string& title, const std::string& message, const std::string& button) {
     const std::string label = button.empty() ? "OK" : button;

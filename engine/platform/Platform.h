@@ -21,8 +21,8 @@ public:
     /// The same rule over a list of locales, most preferred first ("vi", "vi-VN", "en_US", ...).
     static std::string LanguageFor(const std::vector<std::string>& locales);
 
-    /// The screen the game lays out for, in logical pixels (1280 x 720 whatever the window's size:
-    /// the picture is letterboxed), as the cameras convert screen points.
+    /// The screen the game lays out for, in logical pixels (Screen::Size), as the cameras convert
+    /// screen points.
     static Vec2 ScreenSize();
 
     /// Shows a modal message with one button and waits (real time) until it is closed. Headless:

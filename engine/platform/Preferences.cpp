@@ -9,11 +9,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AppPaths.h"
+#include "engine/platform/SetAside.h"
 
 namespace lw {
 namespace {
 
 constexpr std::string_view kModule = "prefs";
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value, "
+    "guard INTEGER NOT NULL) WITHOUT ROWID";
 
 std::string ErrorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
@@ -24,35 +28,6 @@ bool IsDamage(int rc) {
 
 void AppendLittle32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-/// Renames `file` (and SQLite's side files of it, when asked) to the first free "<file>.corrupt",
-/// "<file>.corrupt2", ... so that nothing already set aside is overwritten. Returns the new name, or
-/// empty with `why` filled.
-std::filesystem::path MoveAside(const std::filesystem::path& file, bool withSideFiles, std::string& why) {
-    std::error_code ec;
-    std::filesystem::path target;
-    for (int n = 1;; ++n) {
-        target = file;
-        target += n == 1 ? ".corrupt" : ".corrupt" + std::to_string(n);
-        if (!std::filesystem::exists(target, ec)) break;
-    }
-    std::filesystem::rename(file, target, ec);
-    if (ec) {
-        why = ec.message();
-        return {};
-    }
-    if (withSideFiles) {
-        // A write-ahead log left beside the name would be replayed into the fresh store.
-        for (const char* suffix : {"-wal", "-shm"}) {
-            std::filesystem::path side = file;
-            side += suffix;
-            std::filesystem::path sideTarget = target;
-            sideTarget += suffix;
-            if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, sideTarget, ec);
-        }
-    }
-    return target;
 }
 
 SipHash::Key RandomKey() {
@@ -95,15 +70,15 @@ void Preferences::LoadKey() {
         }
         if (in.bad() || (got == 0 && !in.eof())) {
             mKey = RandomKey();
-            Log::Error(kModule, "cannot read key file " + mKeyPath.string() +
-                                    "; values saved in this run will fail their check in the next");
+            mKeyTrouble = "key file " + mKeyPath.string() + " cannot be read";
             return;
         }
         std::string why;
-        const auto aside = MoveAside(mKeyPath, false, why);
-        Log::Error(kModule, "key file " + mKeyPath.string() + " is damaged (" + std::to_string(got) + " bytes); " +
-                                (aside.empty() ? "cannot move it aside: " + why : "moved aside to " + aside.string()) +
-                                "; values saved under it will fail their check");
+        const auto aside = SetAside(mKeyPath, ".corrupt", false, why);
+        mKeyTrouble = "key file " + mKeyPath.string() + " is damaged (" + std::to_string(got) + " bytes; " +
+                      (aside.empty() ? "cannot set it aside: " + why : "set aside as " + aside.string()) + ")";
+    } else {
+        mKeyTrouble = "key file " + mKeyPath.string() + " is missing";
     }
 
     mKey = RandomKey();
@@ -118,7 +93,7 @@ void Preferences::LoadKey() {
         if (!out || ec) {
             std::filesystem::remove(partial, ec);
             Log::Error(kModule, "cannot create key file " + mKeyPath.string() +
-                                    "; values saved in this run will fail their check in the next");
+                                    "; the next run will take this run's values unchecked");
             return;
         }
     }
@@ -126,11 +101,16 @@ void Preferences::LoadKey() {
 }
 
 void Preferences::OpenStore() {
+    std::error_code ec;
+    if (std::filesystem::exists(mPath, ec) && std::filesystem::file_size(mPath, ec) == 0 && !ec) {
+        Log::Error(kModule, "store " + mPath.string() + " is empty (0 bytes); starting from fresh values");
+    }
+    SetAsideForeignLog();
     std::string why;
     OpenResult result = TryOpen(why);
     if (result == OpenResult::Damaged) {
         std::string moveError;
-        const auto aside = MoveAside(mPath, true, moveError);
+        const auto aside = SetAside(mPath, ".corrupt", true, moveError);
         if (aside.empty()) {
             Log::Error(kModule, "store " + mPath.string() + " is damaged (" + why + ") and cannot be moved aside (" +
                                     moveError + "); values are kept in memory only this run");
@@ -146,8 +126,89 @@ void Preferences::OpenStore() {
     }
 }
 
+// SQLite replays any write-ahead log it finds beside the store, whichever store wrote it. A log left
+// by another store (a store file copied in over ours after a crash, or ours restored from a
+// backup) would be written into this one. So before the store is opened, a log found beside it is
+// tried on copies: when the store reads well without it and not with it, the log is not this
+// store's and is set aside instead of replayed.
+void Preferences::SetAsideForeignLog() {
+    std::filesystem::path log = mPath;
+    log += "-wal";
+    std::error_code ec;
+    if (!std::filesystem::exists(log, ec) || std::filesystem::file_size(log, ec) == 0 || ec) return;
+    if (!std::filesystem::exists(mPath, ec)) return;
+
+    const std::filesystem::path probe = FreeAsideName(mPath, ".probe");
+    std::filesystem::path probeLog = probe;
+    probeLog += "-wal";
+    const auto tryCopy = [&](bool withLog) {
+        std::filesystem::copy_file(mPath, probe, std::filesystem::copy_options::overwrite_existing, ec);
+        if (!ec && withLog) std::filesystem::copy_file(log, probeLog, std::filesystem::copy_options::overwrite_existing, ec);
+        const bool sound = !ec && ReadsWell(probe);
+        for (const char* side : {"", "-wal", "-shm"}) {
+            std::filesystem::path file = probe;
+            file += side;
+            std::filesystem::remove(file, ec);
+        }
+        return sound;
+    };
+    if (tryCopy(true) || !tryCopy(false)) return;
+
+    std::string why;
+    const std::filesystem::path aside = SetAside(log, ".foreign", false, why);
+    std::filesystem::path shm = mPath;
+    shm += "-shm";
+    std::filesystem::remove(shm, ec);
+    Log::Error(kModule, "write-ahead log " + log.string() + " does not belong to the store; " +
+                            (aside.empty() ? "cannot set it aside (" + why + ")" : "set aside as " + aside.string()) +
+                            ", the store opens without it");
+}
+
+bool Preferences::ReadsWell(const std::filesystem::path& file) const {
+    sqlite3* db = nullptr;
+    bool sound = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    sqlite3_stmt* stmt = nullptr;
+    if (sound) {
+        sound = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK &&
+                sqlite3_step(stmt) == SQLITE_ROW &&
+                std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+    }
+    if (sound) sound = sqlite3_prepare_v2(db, "SELECT key, kind, value, guard FROM prefs", -1, &stmt, nullptr) == SQLITE_OK;
+    int rc = SQLITE_DONE;
+    // Rows under another key mean another store's pages; with no key of ours to check against,
+    // the page check and the table are all there is to go by.
+    while (sound && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto row = ParseRow(stmt);
+        if (!row || (mKeyTrouble.empty() && row->guard != Guard(row->key, row->entry))) sound = false;
+    }
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) sound = false;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return sound;
+}
+
+// A new store is made under a passing name and moved into place whole: a process killed while it
+// makes one never leaves an empty prefs.db behind, so an empty one is always damage from outside.
+void Preferences::CreateStoreFile() {
+    std::error_code ec;
+    if (std::filesystem::exists(mPath, ec) || ec) return;
+    const std::filesystem::path fresh = mPath.string() + ".new";
+    std::filesystem::remove(fresh, ec);
+    sqlite3* db = nullptr;
+    bool made = sqlite3_open_v2(fresh.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    for (const char* sql : {"PRAGMA journal_mode=WAL", kCreateTable})
+        made = made && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    made = sqlite3_close(db) == SQLITE_OK && made;
+    if (made) std::filesystem::rename(fresh, mPath, ec);
+    // Whatever failed, the open that follows makes the store in place and says what is wrong.
+    if (!made || ec) std::filesystem::remove(fresh, ec);
+}
+
 Preferences::OpenResult Preferences::TryOpen(std::string& why) {
     mValues.clear();
+    CreateStoreFile();
     int rc = sqlite3_open_v2(mPath.string().c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     const auto fail = [&](int code) {
         why = ErrorOf(mDb);
@@ -188,13 +249,38 @@ Preferences::OpenResult Preferences::TryOpen(std::string& why) {
         return OpenResult::Damaged;
     }
 
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-                            "value, guard INTEGER NOT NULL) WITHOUT ROWID"}) {
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kCreateTable}) {
         rc = sqlite3_exec(mDb, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
     }
     return ReadRows(why);
+}
+
+std::optional<Preferences::Row> Preferences::ParseRow(sqlite3_stmt* rows) {
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+    Row row;
+    row.key.assign(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(rows, 0)));
+    const std::int64_t kind = sqlite3_column_int64(rows, 1);
+    const int valueType = sqlite3_column_type(rows, 2);
+    if (sqlite3_column_type(rows, 0) != SQLITE_TEXT || sqlite3_column_type(rows, 1) != SQLITE_INTEGER ||
+        sqlite3_column_type(rows, 3) != SQLITE_INTEGER) {
+        return std::nullopt;
+    }
+    if (kind == static_cast<std::int64_t>(Kind::Int) && valueType == SQLITE_INTEGER) {
+        const std::int64_t number = sqlite3_column_int64(rows, 2);
+        if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
+            return std::nullopt;
+        row.entry.kind = Kind::Int;
+        row.entry.number = static_cast<std::int32_t>(number);
+    } else if (kind == static_cast<std::int64_t>(Kind::Bytes) && valueType == SQLITE_BLOB) {
+        const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(rows, 2));
+        row.entry.kind = Kind::Bytes;
+        if (blob) row.entry.bytes.assign(blob, blob + sqlite3_column_bytes(rows, 2));
+    } else {
+        return std::nullopt;
+    }
+    row.guard = static_cast<std::uint64_t>(sqlite3_column_int64(rows, 3));
+    return row;
 }
 
 Preferences::OpenResult Preferences::ReadRows(std::string& why) {
@@ -211,43 +297,57 @@ Preferences::OpenResult Preferences::ReadRows(std::string& why) {
         return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
     }
 
+    std::vector<Row> good, unchecked;   // unchecked: as Save writes them, but failing their check
+    std::vector<std::string> malformed;  // not what Save writes at all
     while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
-        const std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(rows, 0)));
-        const std::int64_t kind = sqlite3_column_int64(rows, 1);
-        const int valueType = sqlite3_column_type(rows, 2);
-        Entry entry;
-        bool wellFormed = sqlite3_column_type(rows, 0) == SQLITE_TEXT &&
-                          sqlite3_column_type(rows, 1) == SQLITE_INTEGER &&
-                          sqlite3_column_type(rows, 3) == SQLITE_INTEGER;
-        if (wellFormed && kind == static_cast<std::int64_t>(Kind::Int) && valueType == SQLITE_INTEGER) {
-            const std::int64_t number = sqlite3_column_int64(rows, 2);
-            wellFormed = number >= std::numeric_limits<std::int32_t>::min() &&
-                         number <= std::numeric_limits<std::int32_t>::max();
-            entry.kind = Kind::Int;
-            entry.number = static_cast<std::int32_t>(number);
-        } else if (wellFormed && kind == static_cast<std::int64_t>(Kind::Bytes) && valueType == SQLITE_BLOB) {
-            const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(rows, 2));
-            entry.kind = Kind::Bytes;
-            if (blob) entry.bytes.assign(blob, blob + sqlite3_column_bytes(rows, 2));
+        std::optional<Row> row = ParseRow(rows);
+        if (!row) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+            malformed.emplace_back(key ? key : "");
+        } else if (row->guard == Guard(row->key, row->entry)) {
+            good.push_back(std::move(*row));
         } else {
-            wellFormed = false;
+            unchecked.push_back(std::move(*row));
         }
-        const auto guard = static_cast<std::uint64_t>(sqlite3_column_int64(rows, 3));
-        if (!wellFormed || guard != Guard(key, entry)) {
-            Log::Warn(kModule, "value of '" + key + "' failed its check; ignored");
-            continue;
-        }
-        mValues.insert_or_assign(key, std::move(entry));
     }
     sqlite3_finalize(rows);
     if (rc != SQLITE_DONE) {
         why = ErrorOf(mDb);
         Close();
-        mValues.clear();
         return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
     }
+    for (Row& row : good) mValues.insert_or_assign(std::move(row.key), std::move(row.entry));
+    // A lost key, or a key under which no value checks (the key file of another install beside a
+    // store brought back from a backup), is an accident, not an edit: the values are taken as they
+    // are and a copy of the store as found is kept.
+    if (!unchecked.empty() && (!mKeyTrouble.empty() || good.empty())) {
+        AdoptUnchecked(unchecked);
+    } else {
+        for (const Row& row : unchecked) malformed.push_back(row.key);
+    }
+    for (const std::string& key : malformed) Log::Warn(kModule, "value of '" + key + "' failed its check; ignored");
     return OpenResult::Ok;
+}
+
+void Preferences::AdoptUnchecked(std::vector<Row>& unchecked) {
+    const std::filesystem::path copy = FreeAsideName(mPath, ".unchecked");
+    sqlite3_stmt* vacuum = nullptr;
+    bool copied = sqlite3_prepare_v2(mDb, "VACUUM INTO ?1", -1, &vacuum, nullptr) == SQLITE_OK;
+    const std::string copyName = copy.string();
+    if (copied) {
+        sqlite3_bind_text(vacuum, 1, copyName.c_str(), static_cast<int>(copyName.size()), SQLITE_STATIC);
+        copied = sqlite3_step(vacuum) == SQLITE_DONE;
+    }
+    sqlite3_finalize(vacuum);
+    const std::string cause = mKeyTrouble.empty() ? "no value of store " + mPath.string() + " passes its check"
+                                                  : mKeyTrouble;
+    Log::Error(kModule, cause + ": " + std::to_string(unchecked.size()) + " value(s) taken unchecked and guarded anew; " +
+                            (copied ? "the store as found is kept as " + copyName
+                                    : "could not keep a copy (" + ErrorOf(mDb) + ")"));
+    for (Row& row : unchecked) {
+        mChanged.insert(row.key);
+        mValues.insert_or_assign(std::move(row.key), std::move(row.entry));
+    }
 }
 
 std::uint64_t Preferences::Guard(std::string_view key, const Entry& entry) const {

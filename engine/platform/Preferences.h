@@ -8,15 +8,21 @@
 // lose the last Save but never splits one.
 //
 // Each row holds a SipHash-2-4 of its key, kind and value under a random key made on first use and
-// kept in a separate small file beside the store ("<name>.key"). A value edited by hand fails that
-// check when the store is opened: it is logged once and reads as missing. If the key file is lost, a
-// new key is made and every value saved under the old one fails its check the same way: the game
-// starts from fresh progress, and the old rows are overwritten by the next Save.
+// kept in a separate small file beside the store ("<name>.key"). The key sits beside the store, so
+// it stops no one who means to edit the store; what it catches is a value changed by hand (or by
+// a stray tool) among values that still check: that value is logged and reads as missing. Losing
+// the key, on the other hand, is an accident, and so is a key under which no stored value checks
+// (another install's key file beside a store brought back from a backup): then every value is
+// taken as it is, a copy of the store as found is kept as "<name>.unchecked", one line says so,
+// and the next Save guards the values under the current key. No progress is lost to the check.
 //
 // A store file whose content is damaged (not an SQLite file, failed page check, not a preferences
 // table) is logged and moved aside as "<name>.corrupt" (never deleted); a fresh empty store takes
-// its place. A file that cannot be opened at all is logged and left where it is; the values then
-// live in memory for this run and every Save reports that it could not write.
+// its place. An empty (0-byte) store file is said in one line. A write-ahead log beside the store
+// that is not the store's own (the store reads well without it and not with it) is set aside as
+// "<name>-wal.foreign" instead of being replayed. A file that cannot be opened at all is logged
+// and left where it is; the values then live in memory for this run and every Save reports that it
+// could not write.
 
 #include <cstdint>
 #include <filesystem>
@@ -80,16 +86,31 @@ private:
     };
     enum class OpenResult { Ok, Damaged, Unavailable };
 
+    struct Row {
+        std::string key;
+        Entry entry;
+        std::uint64_t guard = 0;
+    };
+
     void LoadKey();
     void OpenStore();
+    void SetAsideForeignLog();
+    bool ReadsWell(const std::filesystem::path& file) const;
     OpenResult TryOpen(std::string& why);
+    void CreateStoreFile();
     OpenResult ReadRows(std::string& why);
+    /// A row as Save writes it, or nullopt for anything else.
+    static std::optional<Row> ParseRow(sqlite3_stmt* rows);
+    /// Takes rows that failed their check as good (the next Save guards them under the current
+    /// key), after keeping a copy of the store as it was found.
+    void AdoptUnchecked(std::vector<Row>& unchecked);
     std::uint64_t Guard(std::string_view key, const Entry& entry) const;
     void Close();
 
     std::filesystem::path mPath;
     std::filesystem::path mKeyPath;
     SipHash::Key mKey{};
+    std::string mKeyTrouble;  // why the key cannot vouch for the stored values; empty when it can
     sqlite3* mDb = nullptr;
     sqlite3_stmt* mUpsert = nullptr;
     sqlite3_stmt* mDelete = nullptr;

@@ -6,24 +6,27 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Screen.h"
 
 namespace lw {
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 screen, float z) const {
     const Vec3 c = gameObject()->position();
     const float u = UnitsPerPixel();
-    return {c.x + (screen.x - kScreenWidth / 2) * u, c.y - (screen.y - kScreenHeight / 2) * u, z};
+    const Vec2 size = Screen::Size();
+    return {c.x + (screen.x - size.x / 2) * u, c.y - (screen.y - size.y / 2) * u, z};
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec3 c = gameObject()->position();
     const float u = UnitsPerPixel();
-    return {kScreenWidth / 2 + (world.x - c.x) / u, kScreenHeight / 2 - (world.y - c.y) / u};
+    const Vec2 size = Screen::Size();
+    return {size.x / 2 + (world.x - c.x) / u, size.y / 2 - (world.y - c.y) / u};
 }
 
 Rect Camera::WorldBounds() const {
     const Vec3 c = gameObject()->position();
-    const float h = orthographicSize, w = orthographicSize * kScreenWidth / kScreenHeight;
+    const float u = UnitsPerPixel(), w = Screen::Width() / 2 * u, h = Screen::Height() / 2 * u;
     return {c.x - w, c.y - h, 2 * w, 2 * h};
 }
 

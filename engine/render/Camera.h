@@ -1,6 +1,8 @@
 #pragma once
-// An orthographic camera. Screen coordinates are the 1280 x 720 logical pixels of the game
-// (origin top left, y down); world coordinates have y up. Cameras draw in ascending `depth`,
+// An orthographic camera. Screen coordinates are the logical pixels of the game (Screen: 1280 x
+// 720 on a 16:9 screen, origin top left, y down); world coordinates have y up. The orthographic
+// size is half the height of the 720-pixel design box: a screen of another shape shows more
+// around it at the same scale. Cameras draw in ascending `depth`,
 // each only the layers of its culling mask; the UI camera is the one with the highest depth.
 
 #include <vector>
@@ -16,10 +18,7 @@ public:
     Camera();
     ~Camera() override;
 
-    static constexpr float kScreenWidth = 1280;
-    static constexpr float kScreenHeight = 720;
-
-    /// Half the visible height in world units.
+    /// Half the design box's height in world units (the visible height on a 16:9 screen).
     float orthographicSize = 3.6f;
     /// Layers this camera draws.
     int cullingMask = LayerMask::AllLayers;
@@ -30,7 +29,7 @@ public:
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
 
     /// World units per logical pixel.
-    float UnitsPerPixel() const { return 2 * orthographicSize / kScreenHeight; }
+    float UnitsPerPixel() const { return 2 * orthographicSize / 720; }
     /// The world point under a screen pixel, at depth z.
     Vec3 ScreenToWorldPoint(Vec2 screen, float z = 0) const;
     /// The screen pixel of a world point.

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRegistry.h"
 
 namespace lw {
@@ -17,8 +18,8 @@ RenderContext::RenderContext(RenderBackend& backend, const Camera& camera, Circl
     const Vec3 c = camera.gameObject()->position();
     mCentre = {c.x, c.y};
     mScale = 1 / camera.UnitsPerPixel();
-    mHalfWidth = Camera::kScreenWidth / 2;
-    mHalfHeight = Camera::kScreenHeight / 2;
+    mHalfWidth = Screen::Width() / 2;
+    mHalfHeight = Screen::Height() / 2;
 }
 
 void RenderContext::BeginRenderer(Color tint, float flash) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SdlRendererBackend.h"
 #include "engine/render/SurfaceBackend.h"
 
@@ -19,8 +20,15 @@ Window* Window::Current() { return current(); }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     std::unique_ptr<Window> w(new Window());
+    Screen::SetPixelSize(options.width, options.height);
+    const Vec2 logical = Screen::Size();
+    const int frameWidth = static_cast<int>(logical.x), frameHeight = static_cast<int>(logical.y);
+    w->mFrameWidth = frameWidth;
+    w->mFrameHeight = frameHeight;
+    w->mShotWidth = options.width > 0 ? options.width : frameWidth;
+    w->mShotHeight = options.height > 0 ? options.height : frameHeight;
     if (options.headless) {
-        auto surface = std::make_unique<SurfaceBackend>(kWidth, kHeight);
+        auto surface = std::make_unique<SurfaceBackend>(frameWidth, frameHeight);
         if (!surface->frame()) return nullptr;
         w->mSurface = surface.get();
         w->mBackend = std::move(surface);
@@ -34,7 +42,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         return nullptr;
     }
     w->mVideoStarted = true;
-    w->mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+    w->mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w->mShotWidth,
+                                  w->mShotHeight,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->mWindow) {
         Log::Error("render", std::string("cannot open the window: ") + SDL_GetError());
@@ -48,7 +57,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         w->mRenderer = SDL_CreateRenderer(w->mWindow, -1,
                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
     if (w->mRenderer) {
-        auto gpu = std::make_unique<SdlRendererBackend>(w->mRenderer, kWidth, kHeight);
+        auto gpu = std::make_unique<SdlRendererBackend>(w->mRenderer, frameWidth, frameHeight);
         if (gpu->ready()) {
             SDL_RendererInfo info{};
             SDL_GetRendererInfo(w->mRenderer, &info);
@@ -67,8 +76,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
             Log::Error("render", std::string("cannot create a renderer for the window: ") + SDL_GetError());
             return nullptr;
         }
-        w->mStream = SDL_CreateTexture(w->mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
-        auto surface = std::make_unique<SurfaceBackend>(kWidth, kHeight);
+        w->mStream = SDL_CreateTexture(w->mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frameWidth, frameHeight);
+        auto surface = std::make_unique<SurfaceBackend>(frameWidth, frameHeight);
         if (!w->mStream || !surface->frame()) {
             Log::Error("render", std::string("cannot create the window's frame texture: ") + SDL_GetError());
             return nullptr;
@@ -77,7 +86,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         w->mBackend = std::move(surface);
         w->mRendererName = "software";
     }
-    SDL_RenderSetLogicalSize(w->mRenderer, kWidth, kHeight);
+    SDL_RenderSetLogicalSize(w->mRenderer, frameWidth, frameHeight);
     current() = w.get();
     return w;
 }
@@ -105,19 +114,26 @@ void Window::Present() {
 }
 
 bool Window::SaveScreenshot(const std::string& path) {
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!shot) {
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, mFrameWidth, mFrameHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!frame) {
         Log::Error("render", std::string("cannot make the screenshot surface: ") + SDL_GetError());
         return false;
     }
-    bool ok = mBackend->ReadFrame(shot);
+    bool ok = mBackend->ReadFrame(frame);
+    SDL_Surface* shot = frame;
+    // At the window's own size, as the player sees it.
+    if (ok && (mShotWidth != mFrameWidth || mShotHeight != mFrameHeight)) {
+        shot = SDL_CreateRGBSurfaceWithFormat(0, mShotWidth, mShotHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        ok = shot && SDL_BlitScaled(frame, nullptr, shot, nullptr) == 0;
+    }
     if (!ok) {
         Log::Error("render", "cannot read the frame for the screenshot " + path);
     } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
         Log::Error("render", "cannot write the screenshot " + path + ": " + IMG_GetError());
         ok = false;
     }
-    SDL_FreeSurface(shot);
+    if (shot && shot != frame) SDL_FreeSurface(shot);
+    SDL_FreeSurface(frame);
     return ok;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The display: a resizable, letterboxed 1280 x 720 window (GPU renderer where there is one, the
-// CPU back end otherwise), or headless: no window and no video driver, the same picture drawn
-// into a surface so screenshots work on any machine.
+// The display: a resizable window of the size asked for (1280 x 720 by default; GPU renderer
+// where there is one, the CPU back end otherwise), or headless: no window and no video driver,
+// the same picture drawn into a surface so screenshots work on any machine. The picture has the
+// logical size of the screen's shape (Screen), set when the display opens; a window resized to
+// another shape later shows that picture letterboxed.
 
 #include <memory>
 #include <string>
@@ -21,14 +23,14 @@ struct WindowOptions {
     bool headless = false;
     /// Windowed: draw on the CPU even where a GPU renderer exists (to compare the two).
     bool forceSoftware = false;
+    /// The window's size in pixels (headless: the size screenshots are written at).
+    int width = 1280;
+    int height = 720;
     std::string title = "Lanewatch";
 };
 
 class Window {
 public:
-    static constexpr int kWidth = 1280;
-    static constexpr int kHeight = 720;
-
     /// Opens the display; nullptr (logged) when no window or renderer can be had.
     static std::unique_ptr<Window> Open(const WindowOptions& options);
     ~Window();
@@ -48,7 +50,7 @@ public:
     /// Shows the drawn frame (windowed; headless keeps it for screenshots). Real time; once per
     /// frame, after drawing.
     void Present();
-    /// Writes the last frame drawn as a 1280 x 720 PNG; false (logged) when that fails.
+    /// Writes the last frame drawn as a PNG of the window's size; false (logged) when that fails.
     bool SaveScreenshot(const std::string& path);
 
 private:
@@ -61,6 +63,8 @@ private:
     SurfaceBackend* mSurface = nullptr;  // mBackend when it draws on the CPU
     SdlRendererBackend* mGpu = nullptr;  // mBackend when it draws on the GPU
     std::string mRendererName;
+    int mFrameWidth = 1280, mFrameHeight = 720;    // the picture, in logical pixels
+    int mShotWidth = 1280, mShotHeight = 720;      // screenshots
     bool mVideoStarted = false;
 };
 

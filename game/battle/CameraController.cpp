@@ -1,5 +1,6 @@
 #include "game/battle/CameraController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -40,7 +41,8 @@ void CameraController::Start() {
         GameObject& self = *gameObject();
         distA = PlanarDistance(self, *Anchor_MiddleLeft);
         distB = PlanarDistance(self, *BG_Anchor_Left);
-        dist = distB - distA;
+        // A screen wider than the picture shows it whole from the start: no pan past its edges.
+        dist = std::max(0.0f, distB - distA);
         const Vec3 p = self.position();
         self.SetPosition({p.x + dist, p.y, p.z});
     }

@@ -30,7 +30,7 @@ constexpr std::string_view kGray = "_gray";
 
 void InputController::Start() {
     Tile_Green = Engine::FindWithTag("Tile_Green");
-    if (ClippedSprite* mask = maskClipped.get()) mask->clipRect = kMaskHidden;
+    ShowMask(0);
     RefreshUI();
 }
 
@@ -129,11 +129,16 @@ Routine InputController::CoolDownAction(int time) {
     isActive = false;
     for (int t = time; t >= 0; --t) {
         const float shown = time > 0 ? static_cast<float>(t) / static_cast<float>(time) : 0.0f;
-        if (ClippedSprite* mask = maskClipped.get()) mask->clipRect = {0, -(1 - shown), 1, 1};
+        ShowMask(shown);
         co_await WaitForSeconds(kCoolDownStep);
     }
-    if (ClippedSprite* mask = maskClipped.get()) mask->clipRect = kMaskHidden;
+    ShowMask(0);
     isActive = true;
+}
+
+void InputController::ShowMask(float shown) {
+    if (ClippedSprite* mask = maskClipped.get()) mask->clipRect = shown > 0 ? Rect{0, -(1 - shown), 1, 1} : kMaskHidden;
+    if (CiclularProgress* mask = maskCircular.get()) mask->fill = shown;
 }
 
 }  // namespace lw

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/time/Routine.h"
+#include "game/services/CiclularProgress.h"
 
 namespace lw {
 
@@ -22,6 +23,8 @@ class InputController : public Component {
 public:
     Ref<SpriteRenderer> spriteSkill;
     Ref<ClippedSprite> maskClipped;
+    /// The mask as a circular fill, where the button has one instead of the clipped one.
+    Ref<CiclularProgress> maskCircular;
     Ref<TextMesh> textNumberSkill;
     /// 1, 2 or 3: the charges are GameStatic::mSkillOnMap[idSkill - 1].
     int idSkill = 1;
@@ -43,6 +46,8 @@ public:
     Routine CoolDownAction(int time);
 
 private:
+    /// The part of the button still covered by the cooldown mask, 0..1.
+    void ShowMask(float shown);
     void OnDragStart(const Gesture& gesture);
     void OnDrag(const Gesture& gesture);
     void OnDragEnd(const Gesture& gesture);

@@ -149,8 +149,8 @@ void DialogGameWin::PayRewards() {
     goldBonus = reward.goldBonus;
     talent = reward.talent;
     talentBonus = reward.talentBonus;
-    GameStatic::SetTotalGold(GameStatic::TotalGold() + gold + goldBonus);
-    GameStatic::SetTotalTalent(GameStatic::TotalTalent() + talent + talentBonus);
+    GameStatic::AddTotalGold(std::int64_t{gold} + goldBonus);
+    GameStatic::AddTotalTalent(std::int64_t{talent} + talentBonus);
     TextMesh::Write(txtGoldReward, std::to_string(gold));
     TextMesh::Write(txtGeniusReward, std::to_string(talent));
     TextMesh::Write(txtGoldBonus, std::to_string(goldBonus));
@@ -191,8 +191,8 @@ void DialogGameWin::X2RewardSuccess() {
     TextMesh::Write(txtGoldReward, std::to_string(gold * 2));
     TextMesh::Write(txtGeniusReward, std::to_string(talent * 2));
     // The next save stores it; the bonus is not doubled.
-    GameStatic::SetTotalGold(GameStatic::TotalGold() + gold);
-    GameStatic::SetTotalTalent(GameStatic::TotalTalent() + talent);
+    GameStatic::AddTotalGold(gold);
+    GameStatic::AddTotalTalent(talent);
     if (GameObject* button = _btnAdsX2.get()) button->SetActive(false);
 }
 

@@ -3,10 +3,13 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <map>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AppPaths.h"
+#include "engine/platform/SetAside.h"
+#include "game/data/ContentChecker.h"
 
 namespace lw {
 namespace {
@@ -82,6 +85,28 @@ std::string CopyProblem(const std::filesystem::path& path) {
     return problem;
 }
 
+/// What the content checker finds in the file, as one line per row and column. A file already found
+/// sound in this process and not changed since is not read again: the check runs each time a scene
+/// opens the database.
+std::vector<std::string> ContentBreaches(const std::filesystem::path& path) {
+    struct Seen {
+        std::uintmax_t size;
+        std::filesystem::file_time_type written;
+    };
+    static std::map<std::filesystem::path, Seen> sound;
+    std::error_code ec;
+    const Seen now{std::filesystem::file_size(path, ec), std::filesystem::last_write_time(path, ec)};
+    if (const auto it = sound.find(path);
+        !ec && it != sound.end() && it->second.size == now.size && it->second.written == now.written) {
+        return {};
+    }
+    std::vector<std::string> breaches;
+    std::string error;
+    if (!ContentChecker::CheckFile(path, breaches, error)) return {error};
+    if (breaches.empty() && !ec) sound.insert_or_assign(path, now);
+    return breaches;
+}
+
 template <typename Record>
 Record ReadRow(sqlite3_stmt* stmt) {
     Record record;
@@ -100,6 +125,7 @@ Record ReadRow(sqlite3_stmt* stmt) {
 }  // namespace
 
 DataService::DataService(std::string_view fileName) : mPath(AppPaths::DataFolder() / fileName) {
+    SetAsideDamagedCopy(fileName);
     if (!ProvideCopy(fileName)) return;
 
     sqlite3* db = nullptr;
@@ -140,6 +166,46 @@ sqlite3_stmt* DataService::Statement(const std::string& shape, const std::functi
     }
     mStatements.emplace(shape, stmt);
     return stmt;
+}
+
+void DataService::SetAsideDamagedCopy(std::string_view fileName) {
+    std::error_code ec;
+    if (!std::filesystem::exists(mPath, ec)) return;
+    std::string problem = CopyProblem(mPath);
+    std::vector<std::string> rows;  // rows that cannot be read as the game reads them
+    if (problem.empty()) {
+        rows = ContentBreaches(mPath);
+        // A copy no worse than the package it came from is what the game ships: nothing to mend.
+        if (rows.empty() || !PackageIsSound(fileName)) return;
+        problem = std::to_string(rows.size()) + " row(s) cannot be read";
+    }
+    std::string why;
+    const std::filesystem::path aside = SetAside(mPath, ".damaged", true, why);
+    if (aside.empty()) {
+        Log::Error(kModule, std::string(fileName) + ": the copy " + mPath.string() + " fails its check (" + problem +
+                                ") and cannot be set aside (" + why + ")");
+        return;
+    }
+    Log::Error(kModule, std::string(fileName) + ": the copy " + mPath.string() + " fails its check (" + problem +
+                            "); set aside as " + aside.string() + ", copying it again from the package");
+    for (const std::string& row : rows) Log::Error(kModule, std::string(fileName) + ": " + row);
+}
+
+bool DataService::PackageIsSound(std::string_view fileName) const {
+    const auto bytes = AppPaths::ReadPackagedFile(fileName);
+    if (!bytes) return false;
+    std::filesystem::path probe = mPath;
+    probe += ".check";
+    bool sound = false;
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+        out.close();
+        sound = out && CopyProblem(probe).empty() && ContentBreaches(probe).empty();
+    }
+    std::error_code ec;
+    std::filesystem::remove(probe, ec);
+    return sound;
 }
 
 bool DataService::ProvideCopy(std::string_view fileName) {

@@ -25,7 +25,9 @@ namespace lw {
 class DataService {
 public:
     /// Opens fileName in the data folder, first copying it there from the packaged files if no copy
-    /// exists yet. An existing copy is never replaced.
+    /// exists yet. An existing copy is checked each time (its tables, SQLite's page check, its rows);
+    /// a damaged one is set aside as "<name>.damaged" and copied again. A sound copy is never
+    /// replaced, so a changed package reaches only devices without one.
     explicit DataService(std::string_view fileName);
     ~DataService();
     DataService(const DataService&) = delete;
@@ -55,6 +57,10 @@ public:
     std::vector<resource> GetAllResource() const;
 
 private:
+    /// A copy that fails its checks (tables, pages, and rows the package reads well) is renamed
+    /// out of the way, so that ProvideCopy copies the package again.
+    void SetAsideDamagedCopy(std::string_view fileName);
+    bool PackageIsSound(std::string_view fileName) const;
     bool ProvideCopy(std::string_view fileName);
     void Fail(std::string message);
 

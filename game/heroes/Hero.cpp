@@ -15,6 +15,7 @@
 #include "engine/pool/PoolManager.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "game/battle/BattleEvents.h"
 #include "game/battle/GameResources.h"
@@ -150,7 +151,7 @@ void Hero::GetData() {
     nextCostPower = c - TalentDiscount::Reduction(row[9], c);
     // The probe never reaches past the right edge of the screen.
     if (const Camera* camera = Camera::main()) {
-        const float edge = camera->ScreenToWorldPoint({Camera::kScreenWidth, Camera::kScreenHeight}, 10).x;
+        const float edge = camera->ScreenToWorldPoint(Screen::Size(), 10).x;
         const float room = edge - gameObject()->position().x;
         if (areaX > room) areaX = room;
     }

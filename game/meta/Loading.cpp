@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/render/ClippedSprite.h"
+#include "game/services/CiclularProgress.h"
 
 namespace lw {
 
@@ -20,6 +21,7 @@ Routine Loading::LoadGame() {
 
 void Loading::ShowProgress(float value) {
     if (ClippedSprite* bar = progress.get()) bar->clipRect = {value - 1, 0, 1, 1};
+    if (CiclularProgress* circle = progressCircle.get()) circle->fill = value;
 }
 
 }  // namespace lw

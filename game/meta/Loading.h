@@ -9,11 +9,14 @@
 namespace lw {
 
 class ClippedSprite;
+class CiclularProgress;
 
 class Loading : public Component {
 public:
     /// The bar: nothing of it shows until the load reports progress.
     Ref<ClippedSprite> progress;
+    /// The same as a circular fill, where the screen has one.
+    Ref<CiclularProgress> progressCircle;
 
     void Awake() override;
     void Start() override;

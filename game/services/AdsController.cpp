@@ -91,8 +91,8 @@ void AdsController::ShowRewardedVideo() {
 void AdsController::GrantGift() {
     GiftGrantedAlert();
     switch (typeDialog) {
-        case kGoldGift: GameStatic::SetTotalGold(GameStatic::mTotalGold + _goldRewad); break;
-        case kTalentGift: GameStatic::SetTotalTalent(GameStatic::mTotalTalent + _goldTalentRewad); break;
+        case kGoldGift: GameStatic::AddTotalGold(_goldRewad); break;
+        case kTalentGift: GameStatic::AddTotalTalent(_goldTalentRewad); break;
         case kDoubleReward:
             // The dialog may have gone while the video played: then the alert is all there is.
             if (auto* dialog = Engine::FindObjectOfType<DialogGameWin>()) dialog->X2RewardSuccess();

@@ -1,5 +1,8 @@
 #include "game/state/GameStatic.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/state/GameEventManager.h"
 
 namespace lw {
@@ -30,6 +33,19 @@ void GameStatic::SetTotalGold(int value) {
 void GameStatic::SetTotalTalent(int value) {
     mTotalTalent = value;
     GameEventManager::FireOnTalentChanged();
+}
+
+namespace {
+int Saturated(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+void GameStatic::AddTotalGold(std::int64_t amount) { SetTotalGold(Saturated(std::int64_t{mTotalGold} + amount)); }
+
+void GameStatic::AddTotalTalent(std::int64_t amount) {
+    SetTotalTalent(Saturated(std::int64_t{mTotalTalent} + amount));
 }
 
 void GameStatic::ResetToInitial() { sFields = Fields{}; }

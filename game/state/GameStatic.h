@@ -4,6 +4,7 @@
 // here; SaveGameController saves and restores most of it.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,10 @@ public:
     static int TotalTalent() { return mTotalTalent; }
     /// Stores the value, then fires GameEventManager::TalentChangedHandler.
     static void SetTotalTalent(int value);
+    /// Currency sums stop at the ends of int (a purse at 2147483647 stays there after a win rather
+    /// than wrapping negative), then go through the setters above.
+    static void AddTotalGold(std::int64_t amount);
+    static void AddTotalTalent(std::int64_t amount);
 
     /// Puts every changing field back to its initial value (fresh start, tests). Fires no event.
     static void ResetToInitial();

@@ -6,6 +6,8 @@
 #include <array>
 #include <clocale>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -82,10 +84,47 @@ std::vector<std::vector<int>> ToRows(const std::array<std::array<int, Columns>, 
     return rows;
 }
 
+// What a saved value may hold; anything else was not written by this game (or was damaged), so the
+// field keeps its current value rather than taking one the rules never expect (negative gold, a
+// sixth land, seven stars).
+struct Bounds {
+    int lo;
+    int hi;
+};
+constexpr int kMost = std::numeric_limits<int>::max();
+constexpr Bounds kTutorialStep{0, 100};
+constexpr Bounds kCurrency{0, kMost};
+constexpr Bounds kLandCount{1, 5};
+constexpr Bounds kOpenStages{1, 10};
+constexpr Bounds kShownStages{0, 10};
+constexpr Bounds kFlag{0, 1};
+constexpr Bounds kHeroIndex{0, 11};
+constexpr Bounds kCount{0, kMost};
+constexpr Bounds kStars{0, 4};
+
+/// The index of the first value outside `bounds`, if any.
+std::optional<std::size_t> FirstOutside(std::span<const int> values, Bounds bounds) {
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i] < bounds.lo || values[i] > bounds.hi) return i;
+    return std::nullopt;
+}
+
+void RejectLine(std::string_view key, int value, Bounds bounds) {
+    Log::Error(kModule, "'" + std::string(key) + "' holds " + std::to_string(value) + ", outside " +
+                            std::to_string(bounds.lo) + " to " + std::to_string(bounds.hi) +
+                            "; keeping its current value");
+}
+
+void FitInt(std::string_view key, int stored, Bounds bounds, int& field) {
+    if (stored < bounds.lo || stored > bounds.hi) return RejectLine(key, stored, bounds);
+    field = stored;
+}
+
 // The fields have fixed sizes, the stored values whatever length was written. A stored value of
 // another length fills what it covers; the rest of the field keeps its current value.
 template <std::size_t N>
-void Fit(std::string_view key, const std::vector<int>& stored, std::array<int, N>& field) {
+void Fit(std::string_view key, const std::vector<int>& stored, Bounds bounds, std::array<int, N>& field) {
+    if (const auto bad = FirstOutside(stored, bounds)) return RejectLine(key, stored[*bad], bounds);
     if (stored.size() != N) {
         Log::Warn(kModule,
                   Holds(key, stored.size(),
@@ -95,14 +134,26 @@ void Fit(std::string_view key, const std::vector<int>& stored, std::array<int, N
 }
 
 template <std::size_t Rows, std::size_t Columns>
-void FitRows(std::string_view key, const std::vector<std::vector<int>>& stored,
+void FitRows(std::string_view key, const std::vector<std::vector<int>>& stored, Bounds bounds,
              std::array<std::array<int, Columns>, Rows>& field) {
     if (stored.size() != Rows) {
         Log::Warn(kModule,
                   Holds(key, stored.size(),
                         "rows where " + std::to_string(Rows) + " are expected; the others keep their current values"));
     }
-    for (std::size_t i = 0; i < std::min(Rows, stored.size()); ++i) Fit(RowKey(key, i), stored[i], field[i]);
+    for (std::size_t i = 0; i < std::min(Rows, stored.size()); ++i) Fit(RowKey(key, i), stored[i], bounds, field[i]);
+}
+
+/// The pick: at most six distinct heroes.
+void FitPicked(std::string_view key, const std::vector<int>& stored, std::vector<int>& field) {
+    if (const auto bad = FirstOutside(stored, kHeroIndex)) return RejectLine(key, stored[*bad], kHeroIndex);
+    std::vector<int> sorted = stored;
+    std::sort(sorted.begin(), sorted.end());
+    if (stored.size() > 6 || std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
+        Log::Error(kModule, Holds(key, stored.size(), "heroes, not a pick of up to 6 distinct ones; keeping its current value"));
+        return;
+    }
+    field = stored;
 }
 
 }  // namespace
@@ -138,20 +189,25 @@ void SaveGameController::OnApplicationQuit() {
 }
 
 void SaveGameController::LoadGame() {
-    GameStatic::tutIndex = GetInt(kTutIndex, GameStatic::tutIndex);
-    GameStatic::SetTotalGold(GetInt(kTotalGold, GameStatic::TotalGold()));
-    GameStatic::SetTotalTalent(GetInt(kTotalTalent, GameStatic::TotalTalent()));
-    GameStatic::mLands = GetInt(kLands, GameStatic::mLands);
-    Fit(kStageLock, GetIntArray(kStageLock, ToVector(GameStatic::mStageLock)), GameStatic::mStageLock);
-    Fit(kStageUnlock, GetIntArray(kStageUnlock, ToVector(GameStatic::mStageUnlock)), GameStatic::mStageUnlock);
-    Fit(kHeroesUnlock, GetIntArray(kHeroesUnlock, ToVector(GameStatic::mHeroesUnlock)), GameStatic::mHeroesUnlock);
-    GameStatic::mHeroesPicked = GetIntList(kHeroesPicked, GameStatic::mHeroesPicked);
-    Fit(kSkillOnMap, GetIntArray(kSkillOnMap, ToVector(GameStatic::mSkillOnMap)), GameStatic::mSkillOnMap);
-    FitRows(kSkillUnlock, GetIntJaggedArray2Dimensional(kSkillUnlock, ToRows(GameStatic::mSkillUnlock)),
+    FitInt(kTutIndex, GetInt(kTutIndex, GameStatic::tutIndex), kTutorialStep, GameStatic::tutIndex);
+    int gold = GameStatic::TotalGold(), talent = GameStatic::TotalTalent();
+    FitInt(kTotalGold, GetInt(kTotalGold, gold), kCurrency, gold);
+    FitInt(kTotalTalent, GetInt(kTotalTalent, talent), kCurrency, talent);
+    GameStatic::SetTotalGold(gold);
+    GameStatic::SetTotalTalent(talent);
+    FitInt(kLands, GetInt(kLands, GameStatic::mLands), kLandCount, GameStatic::mLands);
+    Fit(kStageLock, GetIntArray(kStageLock, ToVector(GameStatic::mStageLock)), kOpenStages, GameStatic::mStageLock);
+    Fit(kStageUnlock, GetIntArray(kStageUnlock, ToVector(GameStatic::mStageUnlock)), kShownStages,
+        GameStatic::mStageUnlock);
+    Fit(kHeroesUnlock, GetIntArray(kHeroesUnlock, ToVector(GameStatic::mHeroesUnlock)), kFlag,
+        GameStatic::mHeroesUnlock);
+    FitPicked(kHeroesPicked, GetIntList(kHeroesPicked, GameStatic::mHeroesPicked), GameStatic::mHeroesPicked);
+    Fit(kSkillOnMap, GetIntArray(kSkillOnMap, ToVector(GameStatic::mSkillOnMap)), kCount, GameStatic::mSkillOnMap);
+    FitRows(kSkillUnlock, GetIntJaggedArray2Dimensional(kSkillUnlock, ToRows(GameStatic::mSkillUnlock)), kFlag,
             GameStatic::mSkillUnlock);
-    FitRows(kSkillDetail, GetIntJaggedArray2Dimensional(kSkillDetail, ToRows(GameStatic::mSkillDetail)),
+    FitRows(kSkillDetail, GetIntJaggedArray2Dimensional(kSkillDetail, ToRows(GameStatic::mSkillDetail)), kCount,
             GameStatic::mSkillDetail);
-    FitRows(kStageStar, GetIntJaggedArray2Dimensional(kStageStar, ToRows(GameStatic::mStageStar)),
+    FitRows(kStageStar, GetIntJaggedArray2Dimensional(kStageStar, ToRows(GameStatic::mStageStar)), kStars,
             GameStatic::mStageStar);
 }
 

@@ -1,6 +1,7 @@
 // The runner and its command line: every bad value is one line and exit code 2 before anything
 // runs; limits and outputs hold for runs that pause, fail to write or cannot load their stage.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <sstream>
@@ -122,6 +123,27 @@ TEST(RunnerTest, AHeadlessScreenshotShowsTheEndOfTheRun) {
     const fs::path picture = run.dir / "end.png";
     ASSERT_EQ(run.Play("--land 1 --stage 1 --screenshot " + picture.string()), 0) << run.errors();
     EXPECT_GT(fs::file_size(picture), 10'000u);
+}
+
+// A package whose stage cannot be set up (here stage 1-1 lost its rounds) ends the run with the
+// reason instead of a battle lost at its timer.
+TEST(RunnerTest, AStageThatCannotBeLoadedEndsTheRunWithExitCodeOne) {
+    GameRun run;
+    const fs::path assets = run.dir / "assets";
+    fs::create_directories(assets);
+    for (const auto& entry : fs::directory_iterator(BinaryDir() / "assets"))
+        if (entry.path().filename() != "gamedb_00.db") fs::create_symlink(entry.path(), assets / entry.path().filename());
+    fs::copy_file(BinaryDir() / "assets" / "gamedb_00.db", assets / "gamedb_00.db");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((assets / "gamedb_00.db").string().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DELETE FROM enemyCreater WHERE gameLevelId = '1010'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ::setenv("LANEWATCH_ASSETS", assets.c_str(), 1);
+    EXPECT_EQ(run.Play("--land 1 --stage 1 --max-time 30"), 1);
+    ::unsetenv("LANEWATCH_ASSETS");
+    EXPECT_NE(run.errors().find("lanewatch: stage 1010 cannot be loaded: it has no rounds\n"), std::string::npos)
+        << run.errors();
 }
 
 }  // namespace

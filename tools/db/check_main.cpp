@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/db/ContentChecker.h"
+#include "game/data/ContentChecker.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

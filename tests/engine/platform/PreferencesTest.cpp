@@ -150,23 +150,66 @@ TEST_F(PreferencesTest, HandEditedValuesFailTheirCheckAndReadAsMissing) {
     }
 }
 
-TEST_F(PreferencesTest, ALostKeyFileMakesEveryOldValueFailUntilTheNextSave) {
-    WriteSample();
-    std::filesystem::remove(mDir / "prefs.key");
-    {
+// Losing the key is the player's accident, not an edit: the values are taken as they are, a copy
+// of the store as found is kept beside it, and from the next save on they are guarded by the new key.
+TEST_F(PreferencesTest, ALostDamagedOrForeignKeyCostsNoValue) {
+    struct Case {
+        const char* name;
+        void (*harm)(const std::filesystem::path& key);
+        const char* cause;  // the start of the one line
+    };
+    const Case cases[] = {
+        {"lost", [](const auto& key) { std::filesystem::remove(key); }, "prefs: key file "},
+        {"cut short", [](const auto& key) { WriteFile(key, "short"); }, "prefs: key file "},
+        {"another install's",
+         [](const auto& key) { WriteFile(key, std::string("0123456789abcdef")); },
+         "prefs: no value of store "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(mDir);
+        std::filesystem::create_directories(mDir);
+        WriteSample();
+        c.harm(mDir / "prefs.key");
+        mErrors.clear();
+        mWarnings.clear();
+        {
+            Preferences prefs(mDir);
+            EXPECT_EQ(prefs.GetInt("TotalGold"), 1500);
+            EXPECT_EQ(prefs.GetInt("TotalTalent"), 40);
+            EXPECT_EQ(prefs.GetBytes("mStageLock"), (Bytes{3, 0, 0, 0, 1, 0, 0, 0}));
+            ASSERT_EQ(mErrors.size(), 1u);
+            EXPECT_EQ(mErrors[0].rfind(c.cause, 0), 0u) << mErrors[0];
+            EXPECT_NE(mErrors[0].find("3 value(s) taken unchecked"), std::string::npos) << mErrors[0];
+            EXPECT_NE(mErrors[0].find("kept as " + (mDir / "prefs.db.unchecked").string()), std::string::npos)
+                << mErrors[0];
+            EXPECT_TRUE(mWarnings.empty());
+        }
+        // The copy holds the store as it was found.
+        {
+            Preferences copy(mDir, "prefs.db.unchecked");
+            EXPECT_EQ(copy.GetInt("TotalGold"), 1500);
+        }
+        // Guarded anew: the next start checks them without a word.
+        mErrors.clear();
         Preferences prefs(mDir);
-        EXPECT_FALSE(prefs.HasKey("TotalGold"));
-        EXPECT_FALSE(prefs.HasKey("mStageLock"));
-        EXPECT_EQ(mWarnings.size(), 3u);
-        prefs.SetInt("TotalGold", 10);
+        EXPECT_EQ(prefs.GetInt("TotalGold"), 1500);
+        EXPECT_TRUE(mErrors.empty()) << mErrors.front();
+        EXPECT_TRUE(mWarnings.empty()) << mWarnings.front();
     }
-    mWarnings.clear();
-    Preferences prefs(mDir);
-    EXPECT_EQ(prefs.GetInt("TotalGold"), 10);
-    EXPECT_EQ(mWarnings.size(), 2u) << "the two rows never re-saved still carry the old key's guard";
 }
 
-TEST_F(PreferencesTest, AKeyFileThatCannotBeMadeIsReportedAndTheRunGoesOn) {
+// One value edited by hand beside values that still check is an edit: it alone is dropped.
+TEST_F(PreferencesTest, AKeyThatChecksTheOtherValuesStillCatchesAnEdit) {
+    WriteSample();
+    Edit(mFile, "UPDATE prefs SET value = 999999 WHERE key = 'TotalGold'");
+    Preferences prefs(mDir);
+    EXPECT_FALSE(prefs.HasKey("TotalGold"));
+    EXPECT_EQ(prefs.GetInt("TotalTalent"), 40);
+    EXPECT_FALSE(std::filesystem::exists(mDir / "prefs.db.unchecked"));
+}
+
+TEST_F(PreferencesTest, AKeyFileThatCannotBeMadeIsReportedAndTheNextRunKeepsTheValues) {
     std::filesystem::create_directories(mDir / "prefs.key.tmp");  // blocks writing the new key
     {
         Preferences prefs(mDir);
@@ -176,9 +219,61 @@ TEST_F(PreferencesTest, AKeyFileThatCannotBeMadeIsReportedAndTheRunGoesOn) {
         EXPECT_TRUE(prefs.Save());
         EXPECT_EQ(prefs.GetInt("TotalGold"), 10);
     }
-    // The next run has another key, so this run's values fail their check.
+    std::filesystem::remove(mDir / "prefs.key.tmp");
     Preferences prefs(mDir);
-    EXPECT_FALSE(prefs.HasKey("TotalGold"));
+    EXPECT_EQ(prefs.GetInt("TotalGold"), 10);
+}
+
+TEST_F(PreferencesTest, AnEmptyStoreFileIsSaidInOneLine) {
+    WriteFile(mFile, "");
+    Preferences prefs(mDir);
+    EXPECT_EQ(mErrors, std::vector<std::string>{"prefs: store " + mFile.string() +
+                                                " is empty (0 bytes); starting from fresh values"});
+    EXPECT_TRUE(prefs.IsPersistent());
+}
+
+// A write-ahead log is only ever replayed into the store that wrote it: one left by another store
+// (here the store of another folder, with its own key: the case of a store copied in over ours
+// after a crash) is set aside.
+TEST_F(PreferencesTest, AWriteAheadLogOfAnotherStoreIsSetAsideNotReplayed) {
+    const std::filesystem::path other = mDir / "other";
+    std::filesystem::create_directories(other);
+    WriteSample();
+    std::string foreignLog;
+    {
+        Preferences theirs(other);
+        for (int i = 0; i < 50; ++i) theirs.SetBytes("row" + std::to_string(i), Bytes(100, 9));
+        theirs.SetInt("TotalGold", 5);
+        ASSERT_TRUE(theirs.Save());
+        foreignLog = ReadFile(other / "prefs.db-wal");  // taken while open, as a crash leaves it
+    }
+    ASSERT_FALSE(foreignLog.empty());
+    WriteFile(mDir / "prefs.db-wal", foreignLog);
+    mErrors.clear();
+    {
+        Preferences prefs(mDir);
+        EXPECT_EQ(prefs.GetInt("TotalGold"), 1500);
+        EXPECT_FALSE(prefs.HasKey("row1"));
+        ASSERT_EQ(mErrors.size(), 1u);
+        EXPECT_NE(mErrors[0].find("does not belong to the store"), std::string::npos) << mErrors[0];
+    }
+    EXPECT_EQ(ReadFile(mDir / "prefs.db-wal.foreign"), foreignLog);
+
+    // The store's own log, left by a process killed after a save, is replayed as before.
+    std::string ownLog;
+    {
+        Preferences prefs(mDir);
+        prefs.SetInt("TotalGold", 1600);
+        ASSERT_TRUE(prefs.Save());
+        ownLog = ReadFile(mDir / "prefs.db-wal");
+        WriteFile(mDir / "kept.db", ReadFile(mFile));
+    }
+    std::filesystem::rename(mDir / "kept.db", mFile);  // the file as it was before the checkpoint
+    WriteFile(mDir / "prefs.db-wal", ownLog);
+    mErrors.clear();
+    Preferences prefs(mDir);
+    EXPECT_EQ(prefs.GetInt("TotalGold"), 1600);
+    EXPECT_TRUE(mErrors.empty()) << mErrors.front();
 }
 
 TEST_F(PreferencesTest, ADamagedStoreIsMovedAsideAndAFreshOneTakesItsPlace) {

@@ -117,31 +117,115 @@ INSTANTIATE_TEST_SUITE_P(
                    "packaged database"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DataService_, ABrokenExistingCopyIsReportedAndLeftAlone) {
-    std::filesystem::create_directories(mData);
-    WriteGameDb(mPackaged / kFile, kRows);
-    struct Case {
-        std::string bytes;
-        const char* expected;
-    };
-    std::filesystem::path lacking = mRoot / "lacking.db";
-    WriteGameDb(lacking, "", "heroDetail");
-    for (const Case& c : {Case{"not a database at all", "not an SQLite database"},
-                          Case{ReadBytes(lacking), "missing table 'heroDetail'"}}) {
-        mErrors.clear();
-        WriteBytes(mData / kFile, c.bytes);
-        DataService service(kFile);
-        EXPECT_FALSE(service.IsOpen());
-        EXPECT_NE(service.Error().find(c.expected), std::string::npos) << service.Error();
-        EXPECT_NE(service.Error().find((mData / kFile).string()), std::string::npos) << service.Error();
-        EXPECT_EQ(mErrors.size(), 1u);
-        EXPECT_EQ(ReadBytes(mData / kFile), c.bytes);
+std::filesystem::path ShippedDatabase() {
+    const char* env = std::getenv("LANEWATCH_BINARY_DIR");
+    const std::filesystem::path binary = env ? std::filesystem::path(env) : std::filesystem::current_path();
+    return binary / "assets" / kFile;
+}
+
+// Runs `sql` on a copy of `file`.
+void Damage(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+struct DamagedCopy {
+    const char* name;
+    void (*damage)(const std::filesystem::path& copy);
+    const char* problem;   // in the first line
+    const char* rowLine;   // a further line naming table, row and column, or none
+};
+
+class DataServiceDamagedCopy : public DataFolders, public ::testing::WithParamInterface<DamagedCopy> {};
+
+// Whatever happened to the copy, the next start finds it, sets it aside whole and plays from a
+// fresh copy of the package; the damaged file is kept for whoever wants to look at it.
+TEST_P(DataServiceDamagedCopy, IsSetAsideAndCopiedAgainFromThePackage) {
+    std::filesystem::copy_file(ShippedDatabase(), mPackaged / kFile);
+    { DataService first(kFile); }
+    GetParam().damage(mData / kFile);
+    const std::string damaged = ReadBytes(mData / kFile);
+    mErrors.clear();
+
+    DataService service(kFile);
+    ASSERT_TRUE(service.IsOpen()) << service.Error();
+    EXPECT_EQ(ReadBytes(mData / kFile), ReadBytes(mPackaged / kFile));
+    EXPECT_EQ(ReadBytes(mData / "gamedb_00.db.damaged"), damaged);
+    EXPECT_EQ(service.GetAllGameLevel().size(), 50u);
+    ASSERT_GE(mErrors.size(), 1u);
+    EXPECT_NE(mErrors[0].find(GetParam().problem), std::string::npos) << mErrors[0];
+    EXPECT_NE(mErrors[0].find("set aside as " + (mData / "gamedb_00.db.damaged").string()), std::string::npos)
+        << mErrors[0];
+    if (GetParam().rowLine) {
+        ASSERT_GE(mErrors.size(), 2u);
+        EXPECT_NE(mErrors[1].find(GetParam().rowLine), std::string::npos) << mErrors[1];
     }
+    for (const std::string& line : mErrors) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+
+    // The mended copy is sound: the start after it leaves it alone.
+    mErrors.clear();
+    DataService again(kFile);
+    EXPECT_TRUE(again.IsOpen());
+    EXPECT_TRUE(mErrors.empty());
+    EXPECT_FALSE(std::filesystem::exists(mData / "gamedb_00.db.damaged2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataServiceDamagedCopy,
+    ::testing::Values(
+        DamagedCopy{"ZeroLength", [](const std::filesystem::path& f) { WriteBytes(f, ""); }, "missing table", nullptr},
+        DamagedCopy{"Truncated",
+                    [](const std::filesystem::path& f) {
+                        const std::string whole = ReadBytes(f);
+                        WriteBytes(f, whole.substr(0, whole.size() / 3));
+                    },
+                    "is ", nullptr},
+        DamagedCopy{"RandomBytes",
+                    [](const std::filesystem::path& f) {
+                        std::string noise(65536, '\0');
+                        for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919) >> 3);
+                        WriteBytes(f, noise);
+                    },
+                    "not an SQLite database", nullptr},
+        DamagedCopy{"DroppedTable", [](const std::filesystem::path& f) { Damage(f, "DROP TABLE skill"); },
+                    "missing table 'skill'", nullptr},
+        DamagedCopy{"RenamedColumn",
+                    [](const std::filesystem::path& f) { Damage(f, "ALTER TABLE unit RENAME COLUMN _as TO speed"); },
+                    "table 'unit'", nullptr},
+        DamagedCopy{"EmptiedGameLevel", [](const std::filesystem::path& f) { Damage(f, "DELETE FROM gameLevel"); },
+                    "row(s) cannot be read", "gameLevel: stage '1010' is missing"},
+        DamagedCopy{"TextForANumber",
+                    [](const std::filesystem::path& f) {
+                        Damage(f, "UPDATE unit SET atk = 'lots' WHERE rowid = (SELECT min(rowid) FROM unit)");
+                    },
+                    "row(s) cannot be read", "unit row 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The package is what the game ships; a copy no worse than it (here a small fixture that breaks
+// many content rules, as the package does) is the game's data and stays.
+TEST_F(DataService_, ACopyAsGoodAsThePackageIsKept) {
+    WriteGameDb(mPackaged / kFile, kRows);
+    { DataService first(kFile); }
+    mErrors.clear();
+    DataService second(kFile);
+    EXPECT_TRUE(second.IsOpen());
+    EXPECT_TRUE(mErrors.empty());
+    EXPECT_FALSE(std::filesystem::exists(mData / "gamedb_00.db.damaged"));
+}
+
+TEST_F(DataService_, ADamagedCopyWithNoPackageToReplaceItIsSetAsideAndReported) {
+    std::filesystem::create_directories(mData);
+    WriteBytes(mData / kFile, "not a database at all");
+    DataService service(kFile);
+    EXPECT_FALSE(service.IsOpen());
+    EXPECT_NE(service.Error().find("no packaged database"), std::string::npos) << service.Error();
+    EXPECT_EQ(ReadBytes(mData / "gamedb_00.db.damaged"), "not a database at all");
 }
 
 TEST_F(DataService_, AMissingColumnNamesTheTableAndColumn) {
-    std::filesystem::create_directories(mData);
-    WriteGameDb(mData / kFile, "ALTER TABLE unit DROP COLUMN _as;");
+    WriteGameDb(mPackaged / kFile, "ALTER TABLE unit DROP COLUMN _as;");
     DataService service(kFile);
     EXPECT_FALSE(service.IsOpen());
     EXPECT_NE(service.Error().find("table 'unit'"), std::string::npos) << service.Error();
@@ -149,13 +233,10 @@ TEST_F(DataService_, AMissingColumnNamesTheTableAndColumn) {
 }
 
 TEST(DataServiceShipped, TheBuiltDatabaseServesStageOneAndEveryUnitItSpawns) {
-    // The test runs in the build folder; the environment names it when it gets through.
-    const char* env = std::getenv("LANEWATCH_BINARY_DIR");
-    const std::filesystem::path binary = env ? std::filesystem::path(env) : std::filesystem::current_path();
     std::string pattern = (std::filesystem::temp_directory_path() / "lw-data-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     AppPaths::SetDataFolder(pattern);
-    AppPaths::SetPackagedFolder(binary / "assets");
+    AppPaths::SetPackagedFolder(ShippedDatabase().parent_path());
 
     {
         DataService service(kFile);

@@ -131,6 +131,29 @@ TEST_F(GameStaticTest, HandlersRunInSubscriptionOrderAndMayUnsubscribeThemselves
     EXPECT_EQ(calls, "abcac");
 }
 
+// A purse at the top stays there after a win instead of wrapping to a debt; each sum still tells
+// the observers.
+TEST_F(GameStaticTest, CurrencySumsStopAtTheEndsOfAnInt) {
+    int told = 0;
+    const EventHandle h = GameEventManager::GoldChangedHandler.Subscribe([&] { ++told; });
+    GameStatic::SetTotalGold(2147483647);
+    GameStatic::AddTotalGold(64);
+    EXPECT_EQ(GameStatic::TotalGold(), 2147483647);
+    GameStatic::AddTotalGold(-2147483647);
+    EXPECT_EQ(GameStatic::TotalGold(), 0);
+    GameStatic::AddTotalGold(std::int64_t{1} << 40);
+    EXPECT_EQ(GameStatic::TotalGold(), 2147483647);
+    GameEventManager::GoldChangedHandler.Unsubscribe(h);
+    EXPECT_EQ(told, 4);
+
+    GameStatic::SetTotalTalent(2147483600);
+    GameStatic::AddTotalTalent(100);
+    EXPECT_EQ(GameStatic::TotalTalent(), 2147483647);
+    GameStatic::SetTotalTalent(-2147483647);
+    GameStatic::AddTotalTalent(-10);
+    EXPECT_EQ(GameStatic::TotalTalent(), -2147483647 - 1);
+}
+
 TEST(GameManagerTest, SetGameStateStoresThenTellsEveryObserver) {
     GameManager& manager = GameManager::Instance();
     EXPECT_EQ(&manager, &GameManager::Instance());

@@ -64,29 +64,37 @@ struct Progress {
         return p;
     }
 
-    /// Save number `g` (>= 1) of a writer: every value derived from g and none equal to an
-    /// initial value, so a mix of two saves, or of a save and the initial values, always shows.
+    /// Save number `g` (>= 1) of a writer: every value derived from g, each differing from the
+    /// save before, and all within what a save may hold; the unbounded ones (currencies, charges,
+    /// bonuses) are unique to g, so a mix of two saves, or of a save and the initial values, shows.
     static Progress Generation(int g) {
         Progress p;
-        p.tutIndex = g;
+        p.tutIndex = 1 + g % 99;
         int next = 1000 + g * 1000;
         auto fill = [&](auto& values) {
             for (auto& v : values) v = next++;
         };
+        auto cycle = [&](auto& values, int lo, int count) {
+            int i = 0;
+            for (auto& v : values) v = lo + (g + i++) % count;
+        };
         p.totalGold = next++;
         p.totalTalent = next++;
-        p.lands = next++;
-        fill(p.stageLock);
-        fill(p.stageUnlock);
-        fill(p.heroesUnlock);
+        p.lands = 2 + g % 4;
+        cycle(p.stageLock, 2, 9);
+        cycle(p.stageUnlock, 1, 10);
+        cycle(p.heroesUnlock, 0, 2);
         p.heroesPicked.resize(static_cast<std::size_t>(g % 7));
-        fill(p.heroesPicked);
+        cycle(p.heroesPicked, 0, 12);
         fill(p.skillOnMap);
-        for (auto& row : p.skillUnlock) fill(row);
+        for (auto& row : p.skillUnlock) cycle(row, 0, 2);
         for (auto& row : p.skillDetail) fill(row);
-        for (auto& row : p.stageStar) fill(row);
+        for (auto& row : p.stageStar) cycle(row, 0, 5);
         return p;
     }
+
+    /// The g of a Generation(g), read back from its gold; 0 for the initial values.
+    static int GenerationOf(const Progress& p) { return p.totalGold == 0 ? 0 : (p.totalGold - 1000) / 1000; }
 
     friend void PrintTo(const Progress& p, std::ostream* os) {
         using ::testing::PrintToString;

@@ -5,7 +5,10 @@
 
 #include <clocale>
 #include <cstdint>
+#include <filesystem>
+#include <limits>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "ProgressFixture.h"
@@ -29,12 +32,13 @@ Bytes Little(std::initializer_list<int> values) {
     return bytes;
 }
 
-/// A played game: a value in every saved field that differs from a fresh start, negative ones too.
+/// A played game: a value in every saved field that differs from a fresh start, the largest an int
+/// holds among them.
 Progress Played() {
     Progress p;
     p.tutIndex = 7;
     p.totalGold = 1234;
-    p.totalTalent = -5;
+    p.totalTalent = 2147483647;
     p.lands = 3;
     p.stageLock = {10, 7, 3, 1, 1};
     p.stageUnlock = {10, 7, 2, 0, 0};
@@ -45,7 +49,7 @@ Progress Played() {
         for (std::size_t s = 0; s < 60; ++s) p.skillUnlock[h][s] = static_cast<int>((h + s) % 2);
         for (std::size_t t = 0; t < 10; ++t) p.skillDetail[h][t] = static_cast<int>(h * 10 + t);
     }
-    p.skillDetail[11][9] = -1;
+    p.skillDetail[11][9] = 0x01020304;
     for (std::size_t l = 0; l < 5; ++l)
         for (std::size_t s = 0; s < 10; ++s) p.stageStar[l][s] = static_cast<int>((l + s) % 5);
     return p;
@@ -93,12 +97,14 @@ TEST_F(SaveGameTest, ASaveComesBackWholeWithTheStoredKeysAndEncodings) {
     Preferences store(mData);
     EXPECT_EQ(store.GetInt("tutIndex"), 7);
     EXPECT_EQ(store.GetInt("TotalGold"), 1234);
-    EXPECT_EQ(store.GetInt("TotalTalent"), -5);
+    EXPECT_EQ(store.GetInt("TotalTalent"), 2147483647);
     EXPECT_EQ(store.GetInt("mLands"), 3);
     EXPECT_EQ(store.GetBytes("mStageLock"), Little({10, 7, 3, 1, 1}));
     EXPECT_EQ(store.GetBytes("mHeroesPicked"), (Bytes{3, 0, 0, 0, 0, 0, 0, 0, 11, 0, 0, 0}));
     EXPECT_EQ(store.GetBytes("mSkillOnMap"), Little({0, 5, 12}));
-    EXPECT_EQ(store.GetBytes("mSkillDetail11"), Little({110, 111, 112, 113, 114, 115, 116, 117, 118, -1}));
+    EXPECT_EQ(store.GetBytes("mSkillDetail11"), Little({110, 111, 112, 113, 114, 115, 116, 117, 118, 0x01020304}));
+    const Bytes row = store.GetBytes("mSkillDetail11").value_or(Bytes{});
+    EXPECT_EQ(Bytes(row.end() - 4, row.end()), (Bytes{4, 3, 2, 1}));  // least significant byte first
     EXPECT_EQ(store.GetBytes("mStageStar4")->size(), 40u);
     for (const char* absent : {"mSkillUnlock", "mSkillDetail", "mStageStar", "mSkillUnlock12", "mSkillDetail12",
                                "mStageStar5", "m_isRate", "mGamePower", "mCostPower"})
@@ -204,6 +210,53 @@ TEST_F(SaveGameTest, AnArrayOfTheWrongLengthChangesOnlyWhatItCovers) {
         std::vector<std::string> logged = mErrors;
         logged.insert(logged.end(), mWarnings.begin(), mWarnings.end());
         EXPECT_EQ(logged, std::vector<std::string>{c.logged});
+    }
+}
+
+// A stored value the game never writes is refused, alone: its field keeps the value it had, the
+// rest of the save loads.
+TEST_F(SaveGameTest, AValueOutsideWhatTheGameWritesKeepsTheFieldAsItWas) {
+    struct Case {
+        const char* key;
+        std::variant<int, Bytes> stored;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"TotalGold", -1, "save: 'TotalGold' holds -1, outside 0 to 2147483647; keeping its current value"},
+        {"TotalTalent", std::numeric_limits<int>::min(),
+         "save: 'TotalTalent' holds -2147483648, outside 0 to 2147483647; keeping its current value"},
+        {"mLands", 0, "save: 'mLands' holds 0, outside 1 to 5; keeping its current value"},
+        {"mLands", 6, "save: 'mLands' holds 6, outside 1 to 5; keeping its current value"},
+        {"tutIndex", 101, "save: 'tutIndex' holds 101, outside 0 to 100; keeping its current value"},
+        {"mStageLock", Little({1, 11, 1, 1, 1}), "save: 'mStageLock' holds 11, outside 1 to 10; keeping its current value"},
+        {"mHeroesUnlock", Little({1, 2}), "save: 'mHeroesUnlock' holds 2, outside 0 to 1; keeping its current value"},
+        {"mSkillOnMap", Little({3, -1, 3}), "save: 'mSkillOnMap' holds -1, outside 0 to 2147483647; keeping its current value"},
+        {"mStageStar0", Little({0, 0, 5}), "save: 'mStageStar0' holds 5, outside 0 to 4; keeping its current value"},
+        {"mSkillUnlock0", Little({0, -1}), "save: 'mSkillUnlock0' holds -1, outside 0 to 1; keeping its current value"},
+        {"mHeroesPicked", Little({0, 12}), "save: 'mHeroesPicked' holds 12, outside 0 to 11; keeping its current value"},
+        {"mHeroesPicked", Little({3, 3}),
+         "save: 'mHeroesPicked' holds 2 heroes, not a pick of up to 6 distinct ones; keeping its current value"},
+        {"mHeroesPicked", Little({0, 1, 2, 3, 4, 5, 6}),
+         "save: 'mHeroesPicked' holds 7 heroes, not a pick of up to 6 distinct ones; keeping its current value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        Engine::Reset();
+        GameStatic::ResetToInitial();
+        {
+            Preferences store(mData);
+            store.SetInt("mLands", 3);  // a good value beside the bad one still loads
+            if (const int* number = std::get_if<int>(&c.stored)) store.SetInt(c.key, *number);
+            else store.SetBytes(c.key, std::get<Bytes>(c.stored));
+        }
+        GameStatic::ResetToInitial();
+        mErrors.clear();
+        StartApp();
+        Progress expected = Progress::Initial();
+        if (std::string_view(c.key) != "mLands") expected.lands = 3;
+        EXPECT_EQ(Progress::Capture(), expected);
+        EXPECT_EQ(mErrors, std::vector<std::string>{c.logged});
+        std::filesystem::remove(mData / "prefs.db");
     }
 }
 

@@ -25,7 +25,7 @@ protected:
     [[noreturn]] static void RunWriter(pid_t parent, int ready) {
         Log::SetSink([](LogLevel, const std::string&) {});
         SaveGameController* controller = StartApp();
-        for (int g = GameStatic::tutIndex + 1; getppid() == parent; ++g) {
+        for (int g = Progress::GenerationOf(Progress::Capture()) + 1; getppid() == parent; ++g) {
             Progress::Generation(g).Apply();
             controller->SaveGame();
             if (ready >= 0) {
@@ -76,7 +76,7 @@ TEST_F(SaveKillTest, ASaveKilledAtAnyMomentLeavesTheLastWholeSave) {
 
         Restart();
         const Progress loaded = Progress::Capture();
-        const int g = loaded.tutIndex;
+        const int g = Progress::GenerationOf(loaded);
         if (g == 0) {
             EXPECT_EQ(loaded, Progress::Initial());
         } else {

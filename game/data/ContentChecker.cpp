@@ -1,4 +1,4 @@
-#include "tools/db/ContentChecker.h"
+#include "game/data/ContentChecker.h"
 
 #include <sqlite3.h>
 

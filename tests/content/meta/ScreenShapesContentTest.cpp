@@ -1,0 +1,259 @@
+// Every screen at every shape a phone or tablet has: each button of each scene and dialog lies
+// wholly on the screen, nothing covers it, a finger at its centre presses it, and it is at least
+// a finger wide (48 logical pixels at 720p).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/locale/TermTables.h"
+#include "engine/anim/AnimModule.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ClipRegion.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenModule.h"
+#include "engine/ui/TouchItem.h"
+#include "engine/ui/TouchPicker.h"
+#include "game/battle/Tile.h"
+#include "game/battle_ui/UIController.h"
+#include "game/services/GameSettings.h"
+#include "game/state/GameManager.h"
+#include "game/state/GameStatic.h"
+#include "tests/content/ShippedContent.h"
+
+namespace lw::test {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kFingerPixels = 48;
+
+struct Shape {
+    int width, height;
+};
+const Shape kShapes[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {2560, 1080}};
+
+class ScreenShapesContentTest : public ::testing::TestWithParam<Shape> {
+protected:
+    static void SetUpTestSuite() {
+        UseShippedGame("shapes");
+        Engine::ClearModules();
+        for (auto module : std::vector<std::shared_ptr<EngineModule>>{
+                 std::make_shared<PhysicsModule>(), std::make_shared<InputModule>(), std::make_shared<TweenModule>(),
+                 std::make_shared<AnimModule>()})
+            Engine::AddModule(module);
+    }
+    static void TearDownTestSuite() { Engine::ClearModules(); }
+    void SetUp() override {
+        Engine::Reset();
+        Input::Reset();
+        GameSettings::Reset();
+        GameStatic::ResetToInitial();
+        GameStatic::tutIndex = 100;
+        GameStatic::mLandSelected = 1;
+        GameStatic::mStageSelected = 1;
+        GameManager::Instance().gameState = GameState::NullState;
+        Localization::Reset();
+        content::TermTables::LoadAll();
+        Screen::SetPixelSize(GetParam().width, GetParam().height);
+    }
+    void TearDown() override {
+        Engine::Reset();
+        Input::Reset();
+        Time::SetTimeScale(1);
+        GameStatic::ResetToInitial();
+        Screen::SetPixelSize(1280, 720);
+    }
+
+    static void RunFor(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) Engine::Tick(kFrame);
+    }
+
+    struct Button {
+        TouchItem* item;
+        GameObject* box;  // what the finger finds: the item's own object or its hit box
+        std::string name;
+        Bounds2D bounds;  // what of its box the finger can reach, in the world
+    };
+    /// Every touch item a player can press now: enabled, on an active object with a box; tiles and
+    /// list windows (which take the presses of their buttons) are not buttons, nor is a button
+    /// scrolled out of its list's window. Only those under `within` when it is given (a dialog).
+    static std::vector<Button> Buttons(const GameObject* within = nullptr) {
+        std::vector<Button> out;
+        auto visit = [&](GameObject& o) {
+            auto* item = o.GetComponent<TouchItem>();
+            if (!item || !item->IsReceiving() || o.GetComponent<Tile>()) return;
+            Collider2D* box = o.GetComponent<Collider2D>();
+            if (box && !box->isActiveAndEnabled()) box = nullptr;
+            // A card that hears its hit box (the hero bar's); a list's window is no button.
+            if (item->receivePressFromChildren) {
+                if (box) return;
+                for (const auto& child : o.children())
+                    if (auto* c = child->GetComponent<Collider2D>();
+                        c && c->isActiveAndEnabled() && !child->GetComponent<TouchItem>() && !box)
+                        box = c;
+            }
+            if (!box) return;
+            Bounds2D b = box->bounds();
+            if (const auto clip = ClipRegion::ClipOf(o)) {
+                if (!clip->Contains(b.center)) return;
+                const float x0 = std::max(b.min().x, clip->x), x1 = std::min(b.max().x, clip->x + clip->width);
+                const float y0 = std::max(b.min().y, clip->y), y1 = std::min(b.max().y, clip->y + clip->height);
+                b = {{(x0 + x1) / 2, (y0 + y1) / 2}, {x1 - x0, y1 - y0}};
+            }
+            out.push_back({item, box->gameObject(), o.name, b});
+        };
+        auto inside = [within](const GameObject* o) {
+            for (; within && o; o = o->parent())
+                if (o == within) return true;
+            return !within;
+        };
+        SceneManager::ActiveScene()->ForEachObject([&](GameObject& o) {
+            if (o.IsLive() && o.activeInHierarchy() && inside(&o)) visit(o);
+        });
+        return out;
+    }
+
+    /// Checks one button; `reach` presses it with a finger at its centre and lets go, as the
+    /// caller wants (a tap, or away from it so that nothing happens).
+    static void Check(const Button& b, const std::function<void(Vec2)>& reach) {
+        SCOPED_TRACE(b.name);
+        const Camera* camera = TouchPicker::CameraFor(*b.item->gameObject());
+        ASSERT_NE(camera, nullptr);
+        const Vec2 lo = camera->WorldToScreenPoint({b.bounds.min().x, b.bounds.max().y, 0});
+        const Vec2 hi = camera->WorldToScreenPoint({b.bounds.max().x, b.bounds.min().y, 0});
+        const Vec2 screen = Screen::Size();
+        EXPECT_TRUE(lo.x >= -0.5f && lo.y >= -0.5f && hi.x <= screen.x + 0.5f && hi.y <= screen.y + 0.5f)
+            << "(" << lo.x << ", " << lo.y << ") - (" << hi.x << ", " << hi.y << ") on " << screen.x << " x " << screen.y;
+        EXPECT_GE(std::min(hi.x - lo.x, hi.y - lo.y), kFingerPixels - 0.5f) << "too small for a finger";
+        const Vec2 centre = camera->WorldToScreenPoint({b.bounds.center.x, b.bounds.center.y, 0});
+        const PickResult pick = TouchPicker::Pick(centre);
+        ASSERT_TRUE(pick) << "nothing under its centre";
+        EXPECT_EQ(pick.object(), b.box) << "covered by " << pick.object()->name;
+        int presses = 0;
+        const EventHandle h = b.item->OnPress.Subscribe([&](TouchItem&) { ++presses; });
+        const Ref<TouchItem> item = b.item;
+        reach(centre);
+        if (item) item->OnPress.Unsubscribe(h);  // a tap may have left the scene
+        EXPECT_EQ(presses, 1) << "a finger at its centre does not press it";
+    }
+    /// Down at `at`, then up where the finger lands on no button: pressed, never clicked.
+    static void PressAndSlideOff(Vec2 at) {
+        Input::InjectPointerDown(at);
+        Engine::Tick(kFrame);
+        const Vec2 away{at.x, at.y < 360 ? Screen::Height() - 2 : 2};
+        Input::InjectPointerMove(away);
+        Engine::Tick(kFrame);
+        Input::InjectPointerUp(away);
+        Engine::Tick(kFrame);
+    }
+    static void TapAt(Vec2 at) {
+        Input::InjectPointerDown(at);
+        Engine::Tick(kFrame);
+        Input::InjectPointerUp(at);
+        Engine::Tick(kFrame);
+    }
+    /// Builds the screen with `open`, then checks each of its buttons, each on a screen built
+    /// afresh, with a real tap; returns the names checked.
+    std::vector<std::string> CheckEachOnAFreshScreen(const std::function<void()>& open) {
+        open();
+        std::vector<std::string> names;
+        for (const Button& b : Buttons()) names.push_back(b.name);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (i > 0) open();
+            const auto now = Buttons();
+            const auto it = std::find_if(now.begin(), now.end(), [&](const Button& b) { return b.name == names[i]; });
+            if (it == now.end()) {
+                ADD_FAILURE() << names[i] << " is not there the second time";
+                continue;
+            }
+            Check(*it, TapAt);
+        }
+        return names;
+    }
+    static void Enter(const std::string& scene) {
+        Engine::Reset();
+        Input::Reset();
+        SceneManager::LoadScene(scene);
+        RunFor(1.3f);  // the clouds have opened
+    }
+    static void Expect(const std::vector<std::string>& names, std::initializer_list<const char*> wanted) {
+        for (const char* w : wanted) EXPECT_NE(std::find(names.begin(), names.end(), w), names.end()) << w;
+    }
+};
+
+TEST_P(ScreenShapesContentTest, EveryButtonOfTheTitleHomeMapAndHeroSelectionIsOnScreenUncoveredAndPressed) {
+    Expect(CheckEachOnAFreshScreen([] { Enter("menu"); }), {"btnPlay"});
+    Expect(CheckEachOnAFreshScreen([] { Enter("home"); }),
+           {"btnLand1", "btnLand5", "btnBack", "btnSkills", "btnHeroes", "btnShop", "btnAddCoin", "btnAddTalent", "btnRate",
+            "btnSocial"});
+    Expect(CheckEachOnAFreshScreen([] { Enter("map"); }), {"btnBack", "btnStage1", "btnShop", "btnAddTalent"});
+    // Hero selection over the map: its buttons are pressed and let go off them, so it stays open.
+    Enter("map");
+    const auto stages = Buttons();
+    const auto stage1 = std::find_if(stages.begin(), stages.end(), [](const Button& b) { return b.name == "btnStage1"; });
+    ASSERT_NE(stage1, stages.end());
+    TapAt(TouchPicker::CameraFor(*stage1->item->gameObject())
+              ->WorldToScreenPoint({stage1->bounds.center.x, stage1->bounds.center.y, 0}));
+    RunFor(0.5f);
+    const GameObject* dialog = Engine::Find("DialogHeroSelect");
+    ASSERT_NE(dialog, nullptr);
+    std::vector<std::string> names;
+    for (const Button& b : Buttons(dialog)) {
+        names.push_back(b.name);
+        Check(b, PressAndSlideOff);
+    }
+    Expect(names, {"BtnPlay"});
+}
+
+TEST_P(ScreenShapesContentTest, EveryButtonOfTheBattleAndItsDialogsIsOnScreenUncoveredAndPressed) {
+    GameStatic::mHeroesPicked = {0, 1, 2, 3, 4, 5};
+    auto battle = [] {
+        Engine::Reset();
+        Input::Reset();
+        Time::SetTimeScale(1);
+        GameManager::Instance().gameState = GameState::NullState;
+        SceneManager::LoadScene("game");
+        RunFor(5.3f);  // the camera's intro: the HUD shows when it ends
+        return Engine::FindWithTag("_GameController")->GetComponent<UIController>();
+    };
+    UIController* ui = battle();
+    std::vector<std::string> names;
+    for (const Button& b : Buttons()) {
+        names.push_back(b.name);
+        Check(b, PressAndSlideOff);
+    }
+    Expect(names, {"btnPause", "btnSpeed", "clipBarUtilmate", "Icon_Hero_0", "Icon_Hero_6"});
+
+    for (const auto& open : std::vector<std::function<void(UIController&)>>{
+             [](UIController& hud) { hud.SetActiveDialogGameWin(); }, [](UIController& hud) { hud.SetActiveDialogGameLose(); },
+             [](UIController& hud) { hud.OnClickPause(); }}) {
+        ui = battle();
+        open(*ui);
+        RunFor(1.0f);
+        const auto dialog = Buttons(ui->Anchor_MiddleCenter.get());
+        EXPECT_GE(dialog.size(), 2u);
+        for (const Button& b : dialog) Check(b, PressAndSlideOff);
+    }
+}
+
+std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesContentTest, ::testing::ValuesIn(kShapes), ShapeName);
+
+}  // namespace
+}  // namespace lw::test
