@@ -84,9 +84,9 @@ TextMesh* Caption(GameObject& parent, const std::string& name, Vec3 local, int f
 
 // A window over a longer content: its box takes the finger, a clip keeps what lies beside it out
 // of sight and reach. The content hangs at the window's top left; returns it.
-GameObject* Window(GameObject& parent, const std::string& name, Vec3 at, Vec2 size, TouchItem*& item) {
+GameObject* Window(GameObject& parent, const std::string& name, const std::string& well, Vec3 at, Vec2 size, TouchItem*& item) {
     // The finger finds the box by the draw order of the picture on the same object.
-    GameObject* window = UiButton::Picture(parent, name, {"panel_well", {size.x + 0.2f, size.y + 0.2f}, at, kFront, kWell})->gameObject();
+    GameObject* window = UiButton::Picture(parent, name, {well, {size.x + 0.2f, size.y + 0.2f}, at, kFront, kWell})->gameObject();
     window->AddComponent<BoxCollider2D>(size);
     item = window->AddComponent<TouchItem>();
     GameObject* viewport = Child(*window, "Viewport", {-size.x / 2, size.y / 2, 0});
@@ -98,7 +98,7 @@ GameObject* Window(GameObject& parent, const std::string& name, Vec3 at, Vec2 si
 
 void BuildHeroList(GameObject& root, DialogSkills& dialog) {
     TouchItem* item = nullptr;
-    GameObject* content = Window(root, "HeroList", kHeroWindowAt, kHeroWindow, item);
+    GameObject* content = Window(root, "HeroList", "well_skills_heroes", kHeroWindowAt, kHeroWindow, item);
     auto* list = content->parent()->parent()->AddComponent<ScrollView>();
     list->contentContainer = content;
     list->scrollAxis = ScrollView::Axis::Y;
@@ -133,7 +133,7 @@ void Link(GameObject& page, Vec3 from, Vec3 to, float pitch) {
 
 void BuildTalentPages(GameObject& root, DialogSkills& dialog) {
     TouchItem* item = nullptr;
-    GameObject* content = Window(root, "TalentPages", kTalentWindowAt, kTalentWindow, item);
+    GameObject* content = Window(root, "TalentPages", "well_skills_talents", kTalentWindowAt, kTalentWindow, item);
     GameObject* window = content->parent()->parent();
     GameObject* pagesObject = Child(*content, "Pages", {kTalentWindow.x / 2, -kTalentWindow.y / 2, 0});
     auto* pages = pagesObject->AddComponent<UIGrid>();
@@ -169,23 +169,23 @@ void BuildTalentPages(GameObject& root, DialogSkills& dialog) {
         }
     }
     pages->Reposition();
-    GameObject* light = UiButton::Picture(*content, "SkillSelectedLight", {"frame_skill", {0.98f, 0.98f}, {0, 0, -0.2f}, kFront, kFrame})->gameObject();
+    GameObject* light = UiButton::Picture(*content, "SkillSelectedLight", {"frame_skill", {1.1f, 1.1f}, {0, 0, -0.2f}, kFront, kFrame})->gameObject();
     light->SetActive(false);
     dialog.SkillSelectedLight = light;
 
     const float y = kTalentWindowAt.y - kTalentWindow.y / 2 - 0.42f;
     const float reach = kTalentWindow.x / 2 - 0.35f;
-    GameObject* prev = UiButton::Add(root, "btnSkillPrev", {"btn_prev", {0.62f, 0.62f}, {kTalentWindowAt.x - reach, y, -0.1f}, kFront, kButton},
+    GameObject* prev = UiButton::Add(root, "btnSkillPrev", {"btn_prev", {0.76f, 0.76f}, {kTalentWindowAt.x - reach, y, -0.1f}, kFront, kButton},
                                      &root, "OnClickSnapPrev");
     prev->SetActive(false);  // the pages open on the first
     dialog.btnPrev = prev;
-    dialog.btnNext = UiButton::Add(root, "btnSkillNext", {"btn_next", {0.62f, 0.62f}, {kTalentWindowAt.x + reach, y, -0.1f}, kFront, kButton},
+    dialog.btnNext = UiButton::Add(root, "btnSkillNext", {"btn_next", {0.76f, 0.76f}, {kTalentWindowAt.x + reach, y, -0.1f}, kFront, kButton},
                                    &root, "OnClickSnapNext");
 }
 
 void BuildDetail(GameObject& root, DialogSkills& dialog) {
     GameObject* panel =
-        UiButton::Picture(root, "Detail", {"panel_well", kDetailPanel, {kDetailX, kDetailY, 0}, kFront, kWell})->gameObject();
+        UiButton::Picture(root, "Detail", {"well_skills_detail", kDetailPanel, {kDetailX, kDetailY, 0}, kFront, kWell})->gameObject();
     dialog.textName = Text(*panel, "textName", {0, 1.9f, -0.05f}, 30);
     dialog.textName->wrapWidth = 320;
     TextMesh* value = Text(*panel, "textValue", {0, 1.2f, -0.05f}, 46);
@@ -210,11 +210,12 @@ void BuildDialog(GameObject& root) {
     dialog->Effect_UnlockSkill = Resources::Load("Effect/Effect_UnlockSkill");
 
     // The screen behind stays in sight, dimmed, and hears no touch through the dialog.
-    GameObject* dim = UiButton::Picture(root, "Dim", {"dim", {30, 18}, {0, 0, 0.3f}, kBack, 0})->gameObject();
+    // Pictures are painted at the size they are drawn, so a frame of the dialog only copies them.
+    GameObject* dim = UiButton::Picture(root, "Dim", {"dim_screen", {12.8f, 7.2f}, {0, 0, 0.3f}, kBack, 0})->gameObject();
     dim->AddComponent<BoxCollider2D>(Vec2{30, 18});
-    UiButton::Picture(root, "Panel", {"panel_dialog", kPanel, {0, kPanelY, 0.2f}, kBack, 1});
+    UiButton::Picture(root, "Panel", {"panel_skills", kPanel, {0, kPanelY, 0.2f}, kBack, 1});
     const float top = kPanelY + kPanel.y / 2;
-    UiButton::Picture(root, "Ribbon", {"ribbon_title", {4.6f, 0.86f}, {0, top, 0.1f}, kFront, kWell});
+    UiButton::Picture(root, "Ribbon", {"ribbon_title", {5.2f, 0.96f}, {0, top, 0.1f}, kFront, kWell});
     Caption(root, "Title", {0, top + 0.04f, 0}, 34, "skills_title");
     UiButton::Add(root, "btnSkillsClose", {"btn_close", {0.72f, 0.72f}, {kPanel.x / 2 - 0.45f, top - 0.3f, -0.1f}, kFront, kButton},
                   &root, "OnClickBack");

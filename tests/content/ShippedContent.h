@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdlib.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,6 +30,18 @@ inline void UseShippedGame(const std::string& what) {
     AppPaths::SetDataFolder(pattern);
     AppPaths::SetPackagedFolder(BuiltAssets());
     content::RegisterContent(false);
+}
+
+/// Makes a new empty folder named after `what` the game's data folder, so a test starts with
+/// nothing saved; returns it for the test to remove.
+inline std::filesystem::path UseNewDataFolder(const std::string& what) {
+    std::string pattern = (std::filesystem::temp_directory_path() / ("lw-" + what + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) {
+        ADD_FAILURE() << "no temporary folder for " << what;
+        return {};
+    }
+    AppPaths::SetDataFolder(pattern);
+    return pattern;
 }
 
 /// Collects every warning and error logged from now on into `problems`: a scene of the shipped game

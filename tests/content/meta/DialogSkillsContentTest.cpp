@@ -2,7 +2,6 @@
 // pages, buying with talent points, the owned heroes' list, the tutorial's steps, the frozen
 // lists, a restart, and pictures of every page in both languages for a person to look at.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -39,17 +38,14 @@ class DialogSkillsContentTest : public ArtTest {
 protected:
     static void SetUpTestSuite() {
         UseShippedGame("skills");
-        for (auto module : std::vector<std::shared_ptr<EngineModule>>{std::make_shared<PhysicsModule>(),
-                                                                      std::make_shared<InputModule>(),
-                                                                      std::make_shared<TweenModule>()})
-            Engine::AddModule(module);
+        // Kept for the program's later suites, which add them when they lack them.
+        if (!Engine::FindModule<PhysicsModule>()) Engine::AddModule(std::make_shared<PhysicsModule>());
+        if (!Engine::FindModule<InputModule>()) Engine::AddModule(std::make_shared<InputModule>());
+        if (!Engine::FindModule<TweenModule>()) Engine::AddModule(std::make_shared<TweenModule>());
     }
     void SetUp() override {
         ArtTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "lw-skills-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dataFolder = pattern;
-        AppPaths::SetDataFolder(dataFolder);
+        dataFolder = UseNewDataFolder("skills");
         GameSettings::Reset();
         GameStatic::ResetToInitial();
         GameStatic::tutIndex = 100;

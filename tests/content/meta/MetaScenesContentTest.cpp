@@ -2,7 +2,6 @@
 // runner finds it by name, every picture painted, the player's way through them with the finger,
 // and pictures of each screen for a person to look at.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <map>
@@ -44,10 +43,7 @@ protected:
     }
     void SetUp() override {
         ArtTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "lw-meta-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dataFolder = pattern;
-        AppPaths::SetDataFolder(dataFolder);
+        dataFolder = UseNewDataFolder("meta");
         GameSettings::Reset();
         GameStatic::ResetToInitial();
         Localization::Reset();
