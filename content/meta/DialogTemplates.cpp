@@ -46,8 +46,7 @@ void AddGiftBox(GameObject& camera, Vec3 at) {
     GameObject* obj = gift->InstantiateLocal(&camera, {0, 0, 0});
     if (GameObject* box = obj->FindChild("btnGift")) {
         box->SetLocalPosition(at);
-        // On a wider or taller screen it keeps to the corner it was put by.
-        Anchored(box, {at.x < 0 ? -1.0f : 1.0f, at.y < 0 ? -1.0f : 1.0f});
+        Anchored(box, ScreenAnchor::kUpperLeft);
     }
 }
 

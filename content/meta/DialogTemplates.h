@@ -22,7 +22,7 @@ struct MetaDialogs {
     GameObject* shop = nullptr;
 };
 MetaDialogs AddMetaDialogs(GameObject& camera);
-/// The gift box, at `at` under `camera`.
+/// The gift box, at `at` under `camera`, hung from the screen's upper left corner.
 void AddGiftBox(GameObject& camera, Vec3 at);
 
 /// A text of a dialog in the current language, on the dialogs' sorting layer.
