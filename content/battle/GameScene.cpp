@@ -25,6 +25,7 @@
 #include "game/battle/CameraController.h"
 #include "game/battle/GameController.h"
 #include "game/battle/GridMap.h"
+#include "game/battle/TapPlacement.h"
 #include "game/battle/Tile.h"
 #include "game/battle_ui/UIController.h"
 #include "game/services/AdsController.h"
@@ -135,6 +136,7 @@ void BuildGameScene(SceneBuild& build) {
         GameObject* controller = GameObject::Create("GameController");
         controller->tag = "_GameController";
         parts->intro->scrGameController = controller->AddComponent<GameController>();
+        controller->AddComponent<TapPlacement>();
     });
     build.Then([parts] {
         CameraController* intro = parts->intro;

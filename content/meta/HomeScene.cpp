@@ -4,6 +4,7 @@
 
 #include "content/art/StyleSheet.h"
 #include "content/meta/DialogTemplates.h"
+#include "content/meta/DialogSettingsTemplate.h"
 #include "content/meta/LandButtonLook.h"
 #include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
@@ -76,6 +77,7 @@ void BuildHome(SceneBuild&) {
     Anchored(UiButton::Add(*camera, "btnSocial", {"btn_social", {0.8f, 0.8f}, {cornerX, cornerY, 0}, kMetaSorting, 10},
                            controllerObject, "OnclickSocialPage"),
              ScreenAnchor::kLowerRight);
+    Anchored(SettingsButton(*camera, {-cornerX + 1.0f, cornerY, 0}, *camera, kMetaSorting, 10), ScreenAnchor::kLowerLeft);
 }
 
 }  // namespace

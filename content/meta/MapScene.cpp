@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/meta/DialogTemplates.h"
+#include "content/meta/DialogSettingsTemplate.h"
 #include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
 #include "engine/core/GameObject.h"
@@ -44,6 +45,8 @@ void BuildMap(SceneBuild&) {
     const MetaDialogs dialogs = AddMetaDialogs(*camera);
     map->Dialog_Hero = dialogs.hero;
     map->Dialog_Shop = dialogs.shop;
+    Anchored(SettingsButton(*camera, {-kMetaScreen.x / 2 + 0.6f, -kMetaScreen.y / 2 + 0.6f, 0}, *camera, kMetaSorting, 10),
+             ScreenAnchor::kLowerLeft);
     map->Dialog_Skill = AddDialogSkills(*camera);
 }
 

@@ -1,3 +1,4 @@
+#include "content/meta/DialogSettingsTemplate.h"
 #include "content/meta/MetaScenes.h"
 
 #include "content/meta/DialogTemplates.h"
@@ -12,6 +13,7 @@ namespace lw::content {
 void RegisterMetaScenes() {
     RegisterMetaDialogs();
     RegisterMenuScene();
+    RegisterDialogSettingsTemplate();
     RegisterHomeScene();
     RegisterLandMapTemplates();
     RegisterMapScene();

@@ -300,4 +300,20 @@ TEST(ScriptedRunTest, AMissingTargetIsLoggedWithItsLineAndTheRunGoesOn) {
     EXPECT_NE(run.summary().find("\"result\":\"none\""), std::string::npos) << run.summary();
 }
 
+TEST(ScriptedRunTest, TapPlaceAndPlacePutTheSameHeroForTheSamePriceOnAWideScreenToo) {
+    for (const char* window : {"1280x720", "2560x1080", "1024x768"}) {
+        SCOPED_TRACE(window);
+        GameRun run;
+        const fs::path script = run.dir / "taps.txt";
+        std::ofstream(script) << "at 5.5 tap-place 1 2 3\nat 6 place 1 3 3\nat 7 quit\n";
+        ASSERT_EQ(run.Play("--land 1 --stage 1 --heroes 0 --window " + std::string(window) + " --script " + script.string()),
+                  0)
+            << run.errors();
+        const std::string log = run.log();
+        EXPECT_NE(log.find("\"col\":3,\"cost\":50,\"event\":\"placed\""), std::string::npos) << log;
+        EXPECT_NE(log.find("\"col\":3,\"cost\":60,\"event\":\"placed\""), std::string::npos) << log;
+        EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
+    }
+}
+
 }  // namespace
