@@ -156,24 +156,12 @@ std::string WinStageWithDoubledReward(int stage, double at) {
     return s.str();
 }
 
-// A player who has quit the tutorial (which counts it as done) and has nothing else yet.
-void SaveTutorialOver(const fs::path& dir) {
-    lw::AppPaths::SetDataFolder(dir);
-    lw::Engine::Reset();
-    lw::GameStatic::ResetToInitial();
-    lw::GameStatic::tutIndex = 100;
-    lw::GameObject::Create("SaveGameController")->AddComponent<lw::SaveGameController>()->SaveGame();
-    lw::Engine::Reset();  // closes the store before the game opens it
-    lw::GameStatic::ResetToInitial();
-}
-
-// What a new player's money is for, through the buttons: a player fresh from the tutorial wins
-// 1-1, finds in the gallery that Garen (300 gold) is out of reach, wins 1-2; the next run wins 1-1
+// What a new player's money is for, through the buttons: a player past the tutorial wins 1-1,
+// finds in the gallery that Garen (300 gold) is out of reach, wins 1-2; the next run wins 1-1
 // again, watches the gift's gold video, buys Garen and a map-skill charge; the run after that
 // takes Garen into a battle. Each run starts the game anew, so what was bought was saved and loaded.
 TEST(ScriptedRunTest, WinsPayForAHeroAndAChargeThatTheNextBattleUses) {
     GameRun run;
-    SaveTutorialOver(run.dir);
     const std::string toTheMap = "at 2 button btnPlay\nat 5 button btnLand1\n";
     // This story is the money's, not the tutorial's (whose purchase takes all the gold): a first
     // start quit at the title counts the tutorial as done.
@@ -236,6 +224,38 @@ TEST(ScriptedRunTest, WinsPayForAHeroAndAChargeThatTheNextBattleUses) {
     ASSERT_FALSE(hit.empty()) << "Garen was never hit";
     EXPECT_FLOAT_EQ(Field(hit, "hp") + Field(hit, "amount"), 624) << hit;
     EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
+}
+
+// The videos a run plays come from the data folder's settings, or from --videos over them: the
+// gift's gold video watched and closed pays only when a video really played to its end.
+TEST(ScriptedRunTest, TheVideosSettingOrOptionDecidesWhatTheGiftsVideoDoes) {
+    struct Case {
+        const char* setting;  // "videos" in settings.json, none when empty
+        const char* option;   // --videos, none when empty
+        int loaded, failed, rewarded;
+        bool paid;
+    };
+    for (const Case& c : {Case{"", "", 1, 0, 1, true}, Case{"fail", "", 1, 1, 0, false}, Case{"house", "none", 0, 0, 0, false},
+                          Case{"sometimes", "", 1, 0, 1, true}}) {
+        SCOPED_TRACE(std::string(c.setting) + "/" + c.option);
+        GameRun run;
+        // A first start quit at the title counts the tutorial as done: the gift is this test's.
+        std::ofstream(run.dir / "quit.txt") << "at 1 quit\n";
+        ASSERT_EQ(run.Play("--script " + (run.dir / "quit.txt").string()), 0) << run.errors();
+        if (*c.setting) std::ofstream(run.dir / "settings.json") << "{\"videos\": \"" << c.setting << "\"}";
+        std::ofstream(run.dir / "gift.txt") << "at 2 button btnPlay\nat 5 button btnLand1\nat 8 button btnGift\n"
+                                               "at 8.5 button btnWatch1\nat 14 button btnCloseVideo\nat 15 quit\n";
+        const std::string option = *c.option ? std::string(" --videos ") + c.option : "";
+        ASSERT_EQ(run.Play("--seed 1" + option + " --script " + (run.dir / "gift.txt").string()), 0) << run.errors();
+        const std::string log = run.log();
+        EXPECT_EQ(Count(log, "\"what\":\"loaded\""), c.loaded);
+        EXPECT_EQ(Count(log, "\"what\":\"failed\""), c.failed);
+        EXPECT_EQ(Count(log, "\"what\":\"rewarded\""), c.rewarded);
+        EXPECT_EQ(Count(run.summary(), "\"event\":\"summary\""), 1);
+        EXPECT_EQ(ReadProgress(run.dir).gold > 0, c.paid);
+        if (std::string(c.setting) == "sometimes")
+            EXPECT_NE(run.errors().find("videos \"sometimes\" is not none, fail or house"), std::string::npos) << run.errors();
+    }
 }
 
 TEST(ScriptedRunTest, AMalformedScriptStopsTheRunBeforeAnythingRuns) {
