@@ -28,6 +28,7 @@ struct AppOptions {
     std::string replay;                      // a battle's journal to play back
     std::optional<double> speed;             // a windowed replay plays this many times as fast (1)
     bool resume = false;                     // go on with a battle that was cut off without asking
+    std::optional<std::string> videos;       // "none", "fail" or "house": overrides the setting
     bool autoplay = false;                   // the autoplayer plays the battle
     bool campaign = false;                   // the autoplayer plays every stage in order, spending between
     bool prove = false;                      // the campaign proof: every stage, three passes, in parallel

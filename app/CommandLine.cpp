@@ -72,6 +72,21 @@ CLI::Option* AddWholeList(CLI::App& cli, const std::string& name, std::optional<
         help);
 }
 
+/// The window's size "WxH" in pixels.
+CLI::Option* AddWindowSize(CLI::App& cli, AppOptions& options) {
+    return cli.add_option_function<std::string>(
+        "--window",
+        [&options](const std::string& text) {
+            const std::size_t x = text.find_first_of("xX");
+            const auto w = x == std::string::npos ? std::nullopt : StrictNumber::Whole<int>(std::string_view(text).substr(0, x), 320, 8192);
+            const auto h = x == std::string::npos ? std::nullopt : StrictNumber::Whole<int>(std::string_view(text).substr(x + 1), 240, 8192);
+            if (!w || !h) throw CLI::ValidationError("--window", Shown(text) + " is not WxH, 320x240 to 8192x8192");
+            options.windowWidth = *w;
+            options.windowHeight = *h;
+        },
+        "Window size WxH in pixels, e.g. 2400x1080 (headless: the screenshots' size)");
+}
+
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppOptions& options) {
@@ -93,23 +108,16 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppOption
     cli.add_option("--events", options.events, "Write what happens as JSON lines to FILE, or - for stdout");
     cli.add_option("--script", options.script, "Play the input script FILE (see docs/automation.md)");
     cli.add_option("--frame-stats", options.frameStats, "Write frame-time percentiles and peak memory to FILE");
+    cli.add_option_function<std::string>(
+           "--videos", [&options](const std::string& kind) { options.videos = kind; },
+           "Rewarded videos of this run: none, fail or house (the videos setting otherwise)")
+        ->check(CLI::IsMember({"none", "fail", "house"}));
     cli.add_flag("--software", options.softwareRenderer,
                  "Windowed: draw on the CPU even where a GPU renderer exists");
     cli.add_option("--replay", options.replay, "Play the battle journal FILE back (journals/ in the data folder)");
     AddPositive(cli, "--speed", options.speed, "A windowed replay plays this many times as fast");
     cli.add_flag("--resume", options.resume, "Go on with a battle that was cut off, without asking");
-    cli.add_option_function<std::string>(
-        "--window",
-        [&options](const std::string& text) {
-            const std::size_t x = text.find_first_of("xX");
-            const auto w = StrictNumber::Whole<int>(std::string_view(text).substr(0, x), 320, 8192);
-            const auto h = x == std::string::npos ? std::nullopt
-                                                  : StrictNumber::Whole<int>(std::string_view(text).substr(x + 1), 240, 8192);
-            if (!w || !h) throw CLI::ValidationError("--window", Shown(text) + " is not WxH from 320x240 to 8192x8192");
-            options.windowWidth = *w;
-            options.windowHeight = *h;
-        },
-        "Window size WxH in pixels, e.g. 2400x1080 (headless: the screenshots' size)");
+    AddWindowSize(cli, options);
     cli.add_flag("--autoplay", options.autoplay, "The autoplayer plays the battle (with --land/--stage or --campaign)");
     cli.add_flag("--campaign", options.campaign, "With --autoplay: every stage from the first, spending between stages");
     cli.add_flag("--prove", options.prove, "Prove the campaign: every stage won, none undefended, a curve per land");

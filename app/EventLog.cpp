@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/VideoAds.h"
 #include "engine/time/Time.h"
 #include "game/battle/BattleChecksum.h"
 #include "game/battle/BattleEvents.h"
@@ -199,6 +200,7 @@ EventLog::EventLog(std::ostream* out) : mHooks(std::make_unique<Hooks>(out)) {
     });
     h.Listen(BattleReport::Ready, [&h](const BattleReport& r) { h.Write("report", ReportFields(r)); });
     h.Listen(SaveGameController::Saved, [&h] { h.Write("saved"); });
+    h.Listen(VideoAds::Reported, [&h](const std::string& what) { h.Write("video", {{"what", what}}); });
     h.Listen(GameEventManager::GoldChangedHandler, [&h] { h.Write("gold", {{"value", GameStatic::TotalGold()}}); });
     h.Listen(GameEventManager::TalentChangedHandler,
              [&h] { h.Write("talent", {{"value", GameStatic::TotalTalent()}}); });

@@ -17,6 +17,7 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "content/Content.h"
+#include "content/video/HouseVideo.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
@@ -32,6 +33,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenModule.h"
 #include "game/battle/BattleEvents.h"
+#include "game/services/GameSettings.h"
 #include "game/state/GameManager.h"
 
 namespace lw {
@@ -197,6 +199,15 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
     }
 }
 
+// The videos this run plays: the command line's choice, else the data folder's setting. A setting
+// the game does not know is logged and the house video plays.
+void InstallVideos(const AppOptions& options) {
+    const std::string choice = options.videos.value_or(GameSettings::Get().videos);
+    auto mode = content::HouseVideo::ParseMode(choice);
+    if (!mode) Log::Warn("settings", "videos \"" + choice + "\" is not none, fail or house; the house video plays");
+    content::HouseVideo::Install(mode.value_or(content::HouseVideo::Mode::House));
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
@@ -212,6 +223,7 @@ int RunGame(const AppOptions& options) {
     const std::shared_ptr<RenderModule> render = AddModules(options);
     if (!options.headless) AudioDevice::Open();  // silent when there is no device
     content::RegisterContent(!options.headless && AudioDevice::IsOpen());
+    InstallVideos(options);
     BattleJournal journal(options, render);
     if (!options.replay.empty()) {
         if (const std::string why = journal.PrepareReplay(options.replay); !why.empty()) {

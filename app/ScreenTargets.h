@@ -13,7 +13,7 @@ namespace lw {
 class GameObject;
 
 struct Aim {
-    std::optional<Vec2> point;  // 1280 x 720 screen pixels
+    std::optional<Vec2> point;  // logical screen pixels
     std::string why;            // what is missing, when there is no point
 
     static Aim Missing(std::string why) { return {std::nullopt, std::move(why)}; }

@@ -32,6 +32,7 @@ constexpr Grammar kGrammar[] = {
     {"drag", Kind::Drag, Args::Numbers, 4, 5, "X1 Y1 X2 Y2 [SECONDS]"},
     {"key", Kind::Key, Args::Word, 1, 1, "escape|back"},
     {"place", Kind::Place, Args::Whole, 3, 3, "SLOT ROW COL"},
+    {"tap-place", Kind::TapPlace, Args::Whole, 3, 3, "SLOT ROW COL"},
     {"tap-unit", Kind::TapUnit, Args::Whole, 2, 2, "ROW COL"},
     {"upgrade", Kind::Upgrade, Args::Whole, 2, 2, "ROW COL"},
     {"remove", Kind::Remove, Args::Whole, 2, 2, "ROW COL"},

@@ -12,10 +12,10 @@ namespace lw {
 
 struct ScriptCommand {
     enum class Kind {
-        // Raw pointer input in 1280 x 720 screen pixels, and keys.
+        // Raw pointer input in logical screen pixels, and keys.
         Tap, Press, Move, Release, Drag, Key,
         // Helpers that find the screen position of a game object.
-        Place, TapUnit, Upgrade, Remove, Skill, TapGoddess, Ultimate, TapTimer, Pause, Speed, Button,
+        Place, TapPlace, TapUnit, Upgrade, Remove, Skill, TapGoddess, Ultimate, TapTimer, Pause, Speed, Button,
         // The run itself.
         Screenshot, Quit,
     };

@@ -76,6 +76,12 @@ void ScriptRunner::Dispatch(const ScriptCommand& c, FrameRequests& requests) {
                  kDragSeconds);
             break;
         }
+        case Kind::TapPlace: {
+            const int slot = Whole(c, 0), row = Whole(c, 1), col = Whole(c, 2);
+            tap([slot] { return ScreenTargets::HeroIcon(slot); });
+            tap([row, col] { return ScreenTargets::Tile(row, col); });
+            break;
+        }
         case Kind::Skill: {
             const std::string button = "Skill_" + std::to_string(Whole(c, 0));
             const int row = Whole(c, 1), col = Whole(c, 2);

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/art/RegisterSprites.h"
+#include "content/video/HouseVideo.h"
 #include "content/audio/GameSounds.h"
 #include "content/audio/SoundService.h"
 #include "content/battle/GameScene.h"
@@ -28,6 +29,7 @@ void RegisterContent(bool prepareAudio) {
     RegisterDialogSkills();
     RegisterMetaScenes();
     RegisterShowcaseScene();
+    HouseVideo::Register();
 }
 
 // The title screen chooses the language and starts the social network, so every run begins there.

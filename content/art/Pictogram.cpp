@@ -111,6 +111,29 @@ const std::map<std::string, Painter>& Table() {
             c.Draw(Shape::Union(Shape::Capsule(f.P(0.5f, 0.18f), f.P(0.5f, 0.82f), f.S(0.11f)), Shape::Capsule(f.P(0.18f, 0.5f), f.P(0.82f, 0.5f), f.S(0.11f))),
                    ink.Toon(col));
         };
+        t["minus"] = [](Canvas& c, const Frame& f, Color col, const Ink& ink) {
+            c.Draw(Shape::Capsule(f.P(0.18f, 0.5f), f.P(0.82f, 0.5f), f.S(0.11f)), ink.Toon(col));
+        };
+        t["miss"] = [](Canvas& c, const Frame& f, Color col, const Ink& ink) {
+            const Vec2 centre = f.P(0.5f, 0.5f);
+            c.Draw(Shape::Union(Shape::Ring(centre, f.S(0.34f), f.S(0.12f)),
+                                Shape::Capsule(f.P(0.24f, 0.76f), f.P(0.76f, 0.24f), f.S(0.06f))),
+                   ink.Toon(col));
+        };
+        t["alert"] = [](Canvas& c, const Frame& f, Color col, const Ink& ink) {
+            c.Draw(Shape::Union(Shape::Capsule(f.P(0.5f, 0.14f), f.P(0.5f, 0.6f), f.S(0.1f)), Shape::Circle(f.P(0.5f, 0.84f), f.S(0.1f))),
+                   ink.Toon(col));
+        };
+        t["gear"] = [](Canvas& c, const Frame& f, Color col, const Ink& ink) {
+            const Vec2 centre = f.P(0.5f, 0.5f);
+            Shape teeth = Shape::Circle(centre, f.S(0.3f));
+            for (int i = 0; i < 8; ++i) {
+                const float a = static_cast<float>(i) * 0.785398f;
+                const Vec2 d{std::cos(a), std::sin(a)};
+                teeth = Shape::Union(teeth, Shape::Capsule(centre + d * f.S(0.22f), centre + d * f.S(0.38f), f.S(0.08f)));
+            }
+            c.Draw(Shape::Difference(teeth, Shape::Circle(centre, f.S(0.12f))), ink.Toon(col));
+        };
         t["lock"] = [](Canvas& c, const Frame& f, Color col, const Ink& ink) {
             c.Draw(Shape::Arc(f.P(0.5f, 0.42f), f.S(0.2f), f.S(0.1f), 180, 360), ink.Toon(Color{0.75f, 0.78f, 0.85f, 1}));
             c.Draw(Shape::RoundedRect({f.P(0.2f, 0.42f).x, f.P(0, 0.42f).y, f.box.width * 0.6f, f.box.height * 0.46f}, f.S(0.08f)), ink.Toon(col));

@@ -58,10 +58,16 @@ void PaintTile(Canvas& c, int land, bool dark) {
     }
 }
 
-// The placement marker: a bright rounded frame over a tinted tile.
-void PaintMarker(Canvas& c, Color color) {
+// The placement marker: a bright rounded frame over a tinted tile; an open tile's light is a
+// softer one, so the tile the finger is on still stands out among them.
+void PaintMarker(Canvas& c, Color color, bool open) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     const Shape tile = Shape::RoundedRect({3, 3, w - 6, h - 6}, std::min(w, h) * 0.14f);
+    if (open) {
+        c.Fill(tile, WithAlpha(color, 0.2f));
+        c.Stroke(tile, 3, WithAlpha(Light(color, 0.35f), 0.85f));
+        return;
+    }
     c.Fill(tile, WithAlpha(color, 0.35f));
     c.Glow(tile, 3, WithAlpha(color, 0.6f));
     c.Stroke(tile, 4, Light(color, 0.2f));
@@ -78,7 +84,8 @@ void TileArt::Register(PainterFamilies& families) {
     });
     families.Add("marker", [](const SpriteEntry& e) -> SpriteArt {
         const Color color = StyleSheet::Get().Ui(e.Arg("color", "green"));
-        return {SizedDef(e.Int("w", 100), e.Int("h", 90)), [color](Canvas& c) { PaintMarker(c, color); }};
+        const bool open = e.Arg("style") == "open";
+        return {SizedDef(e.Int("w", 100), e.Int("h", 90)), [color, open](Canvas& c) { PaintMarker(c, color, open); }};
     });
 }
 

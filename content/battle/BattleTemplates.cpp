@@ -10,6 +10,7 @@
 #include "content/battle/HeroBehaviours.h"
 #include "content/battle/SkillEffects.h"
 #include "content/figures/FigureFactory.h"
+#include "content/ui/ColourSafeMark.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
@@ -77,11 +78,18 @@ void RegisterUnit(const std::string& path, const std::string& figureId, UnitKind
     Resources::Register(path, [figureId, kind](GameObject& root) { BuildUnit(root, figureId, kind); });
 }
 
-void RegisterDamageNumber(const std::string& key, int fontSize, Color color) {
-    Resources::Register("UI/" + key, [fontSize, color](GameObject& root) {
+// A floating number; `badge`, when given, is the shape behind it in the colour-safe look, so that
+// its kind does not rest on its colour alone.
+void RegisterDamageNumber(const std::string& key, int fontSize, Color color, const char* badge = nullptr, float badgeSize = 0) {
+    Resources::Register("UI/" + key, [fontSize, color, badge, badgeSize](GameObject& root) {
         root.SetLocalScale({0.6f, 0.6f, 1});
         auto* hit = root.AddComponent<HitHp>();
         hit->txtHp = AddText(root, fontSize, color, "UI_0");
+        if (!badge) return;
+        GameObject* mark = GameObject::Create("ColourSafeBadge", &root);
+        mark->SetLocalPosition({0, 0, 0.01f});
+        AddSprite(*mark, badge, {badgeSize, badgeSize}, "UI_0")->sortingOrder = -1;
+        mark->AddComponent<ColourSafeMark>();
     });
 }
 
@@ -134,9 +142,9 @@ void RegisterUnits() {
 
 void RegisterHud() {
     RegisterDamageNumber("HitHp_Orange", 34, {1.0f, 0.62f, 0.16f, 1});
-    RegisterDamageNumber("HitHp_Pink", 44, {1.0f, 0.42f, 0.78f, 1});
+    RegisterDamageNumber("HitHp_Pink", 44, {1.0f, 0.42f, 0.78f, 1}, "safe_burst", 1.3f);
     RegisterDamageNumber("HitHp_Green", 34, {0.35f, 0.9f, 0.35f, 1});
-    RegisterDamageNumber("HitHp_Miss", 30, {0.72f, 0.74f, 0.78f, 1});
+    RegisterDamageNumber("HitHp_Miss", 30, {0.72f, 0.74f, 0.78f, 1}, "safe_miss", 0.9f);
 
     Resources::Register("UI/common_timers", [](GameObject& root) {
         root.layer = kLayerUI;

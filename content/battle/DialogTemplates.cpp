@@ -4,6 +4,7 @@
 
 #include "content/battle/DialogParts.h"
 #include "content/battle/ReportPage.h"
+#include "content/meta/DialogSettingsTemplate.h"
 #include "content/ui/UiButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -137,6 +138,7 @@ void BuildPause(GameObject& root) {
     dialog->txtMusicOnOff = music->FindChild("Label")->GetComponent<TextMesh>();
     Button(root, "btnRestart", "btn_restart", {-1.4f, -0.9f}, "OnClickRestart", Localization::Get("pause_restart"));
     Button(root, "btnExit", "btn_map", {1.4f, -0.9f}, "OnClickExit", Localization::Get("pause_exit"));
+    SettingsButton(root, {2.95f, 1.9f, 0}, root, "UI", kButton);
     for (Renderer2D* r : root.GetComponentsInChildren<Renderer2D>()) r->sortingOrder += kPauseAbove;
 }
 

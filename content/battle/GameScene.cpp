@@ -25,6 +25,7 @@
 #include "game/battle/CameraController.h"
 #include "game/battle/GameController.h"
 #include "game/battle/GridMap.h"
+#include "game/battle/TapPlacement.h"
 #include "game/battle/Tile.h"
 #include "game/battle_ui/BattleReport.h"
 #include "game/battle_ui/UIController.h"
@@ -137,6 +138,7 @@ void BuildGameScene(SceneBuild& build) {
         controller->tag = "_GameController";
         parts->intro->scrGameController = controller->AddComponent<GameController>();
         controller->AddComponent<BattleReport>();
+        controller->AddComponent<TapPlacement>();
     });
     build.Then([parts] {
         CameraController* intro = parts->intro;

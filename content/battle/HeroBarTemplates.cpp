@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/figures/FigureFactory.h"
+#include "content/ui/ColourSafeMark.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -82,7 +83,7 @@ void RegisterIcons(const std::string& unitId) {
     Resources::Register(path + "_lock", [unitId](GameObject& root) { BuildLockedIcon(root, unitId); });
 }
 
-GameObject* Marker(const char* tag, const char* sprite) {
+GameObject* Marker(const char* tag, const char* sprite, const char* safeMark) {
     GameObject* marker = GameObject::Create(tag);
     marker->tag = tag;
     marker->SetPosition(Drag_Icon_Hero::kHidden);
@@ -92,6 +93,13 @@ GameObject* Marker(const char* tag, const char* sprite) {
     // shows through the card that covers the tile; a red one tints the unit already standing there.
     look->sortingLayerName = "UI_0";
     look->sortingOrder = 1;
+    // In the tile's top left corner, clear of the card and the unit's image over its middle.
+    GameObject* mark = Child("ColourSafeMark", *marker, {-0.3f, 0.26f, -0.01f});
+    auto* symbol = mark->AddComponent<SpriteRenderer>(safeMark);
+    symbol->size = {0.36f, 0.36f};
+    symbol->sortingLayerName = "UI_1";
+    symbol->sortingOrder = 10;
+    mark->AddComponent<ColourSafeMark>();
     return marker;
 }
 
@@ -103,8 +111,8 @@ void HeroBarTemplates::Register() {
 }
 
 void HeroBarTemplates::BuildPlacementMarkers() {
-    Marker("Tile_Green", "tile_green");
-    Marker("Tile_Red", "tile_red");
+    Marker("Tile_Green", "tile_green", "safe_check");
+    Marker("Tile_Red", "tile_red", "safe_cross");
 }
 
 }  // namespace lw::content

@@ -1,5 +1,6 @@
 #include "content/battle/HudButtons.h"
 
+#include "content/ui/ColourSafeMark.h"
 #include "content/ui/UiButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -31,6 +32,12 @@ void HudButtons::Build(UIController& hud, const CameraController& intro) {
         auto* item = bar->AddComponent<TouchItem>();
         item->messageTarget = controller;
         item->clickMessage = "OnClickUtilmate";
+        // Ready: beside the bar's red flash, a mark over it.
+        GameObject* mark = GameObject::Create("ColourSafeReady", bar);
+        mark->layer = bar->layer;
+        mark->SetLocalPosition({0, fill->size.y / 2 + 0.32f, 0});
+        UiButton::Picture(*mark, "Mark", {"safe_alert", {0.5f, 0.5f}, {0, 0, 0}, fill->sortingLayerName.c_str(), fill->sortingOrder + 1});
+        mark->AddComponent<ColourSafeMark>([fill = Ref<ClippedSprite>(fill)] { return fill && fill->clipRect == Rect{0, 0, 1, 1}; });
     }
 
     if (GameObject* upperCenter = intro.Anchor_UpperCenter.get()) {

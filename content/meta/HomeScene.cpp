@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/art/StyleSheet.h"
+#include "content/meta/DialogTemplates.h"
+#include "content/meta/DialogSettingsTemplate.h"
 #include "content/meta/LandButtonLook.h"
 #include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
@@ -63,6 +65,9 @@ void BuildHome(SceneBuild&) {
     home->textTotalGolds = bar.gold;
     home->textTotalTalents = bar.talent;
     BuildDialogButtons(*camera, *controllerObject, {0, -2.82f, 0}, 0.8f, ScreenAnchor::kLowerCenter);
+    const MetaDialogs dialogs = AddMetaDialogs(*camera);
+    home->Dialog_Hero = dialogs.hero;
+    home->Dialog_Shop = dialogs.shop;
     home->Dialog_Skill = AddDialogSkills(*camera);
 
     const float cornerX = kMetaScreen.x / 2 - 0.6f, cornerY = -kMetaScreen.y / 2 + 0.6f;
@@ -72,6 +77,7 @@ void BuildHome(SceneBuild&) {
     Anchored(UiButton::Add(*camera, "btnSocial", {"btn_social", {0.8f, 0.8f}, {cornerX, cornerY, 0}, kMetaSorting, 10},
                            controllerObject, "OnclickSocialPage"),
              ScreenAnchor::kLowerRight);
+    Anchored(SettingsButton(*camera, {-cornerX + 1.0f, cornerY, 0}, *camera, kMetaSorting, 10), ScreenAnchor::kLowerLeft);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "content/figures/FigureFactory.h"
 #include "content/meta/MetaSceneParts.h"
 #include "content/meta/StagePadLook.h"
+#include "content/ui/ColourSafeMark.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TouchItem.h"
@@ -37,6 +39,13 @@ GameObject* StageButton(GameObject& board, GameObject& map, int stage, Vec3 at) 
                                        &map, "OnClickLevelSelecting");
     button->GetComponent<TouchItem>()->index = stage;
     button->AddComponent<StagePadLook>();
+    // Closed (its box is off): a lock on the pad, not only its grey runner.
+    GameObject* lock = MetaObject("ColourSafeLock", button, {0.3f, 0.22f, -0.04f});
+    UiButton::Picture(*lock, "Lock", {"icon_lock", {0.42f, 0.42f}, {0, 0, 0}, kMetaSorting, 4});
+    lock->AddComponent<ColourSafeMark>([pad = Ref<GameObject>(button)] {
+        const auto* box = pad ? pad->GetComponent<Collider2D>() : nullptr;
+        return box && !box->enabled();
+    });
 
     GameObject* anim = MetaObject("anim", button, {-0.22f, -0.05f, -0.01f});
     if (BuildUnitFigure(*anim, "marker")) Sort(*anim, 2);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/meta/DialogTemplates.h"
+#include "content/meta/DialogSettingsTemplate.h"
 #include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +40,13 @@ void BuildMap(SceneBuild&) {
     // Bottom right, clear of the path of stages.
     BuildDialogButtons(*camera, *controllerObject, {3.55f, -kMetaScreen.y / 2 + 0.62f, -0.1f}, 0.72f,
                        ScreenAnchor::kLowerRight);
+    // The gift's amounts grow with the land, so it waits on the map, where a land has been chosen.
+    AddGiftBox(*camera, {-kMetaScreen.x / 2 + 0.62f, kMetaScreen.y / 2 - 1.5f, -0.1f});
+    const MetaDialogs dialogs = AddMetaDialogs(*camera);
+    map->Dialog_Hero = dialogs.hero;
+    map->Dialog_Shop = dialogs.shop;
+    Anchored(SettingsButton(*camera, {-kMetaScreen.x / 2 + 0.6f, -kMetaScreen.y / 2 + 0.6f, 0}, *camera, kMetaSorting, 10),
+             ScreenAnchor::kLowerLeft);
     map->Dialog_Skill = AddDialogSkills(*camera);
 }
 

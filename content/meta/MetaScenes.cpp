@@ -1,5 +1,7 @@
+#include "content/meta/DialogSettingsTemplate.h"
 #include "content/meta/MetaScenes.h"
 
+#include "content/meta/DialogTemplates.h"
 #include "content/meta/HomeScene.h"
 #include "content/meta/LandMapTemplates.h"
 #include "content/meta/LoadingScene.h"
@@ -9,7 +11,9 @@
 namespace lw::content {
 
 void RegisterMetaScenes() {
+    RegisterMetaDialogs();
     RegisterMenuScene();
+    RegisterDialogSettingsTemplate();
     RegisterHomeScene();
     RegisterLandMapTemplates();
     RegisterMapScene();

@@ -65,6 +65,10 @@ Mix_Chunk* ToDeviceFormat(const std::string& name, const std::vector<float>& sam
         return nullptr;
     }
     const Uint32 length = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : bytes);
+    // The conversion needs the room of the float samples; the chunk keeps only its own bytes (half
+    // of it for 16-bit sound), and a clip lives for the whole run.
+    if (length < static_cast<Uint32>(bytes * cvt.len_mult))
+        if (auto* fitted = static_cast<Uint8*>(SDL_realloc(cvt.buf, length))) cvt.buf = fitted;
     Mix_Chunk* chunk = Mix_QuickLoad_RAW(cvt.buf, length);
     if (!chunk) {
         Log::Warn("audio", "mixer refused clip '" + name + "': " + Mix_GetError());

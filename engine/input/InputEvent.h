@@ -16,7 +16,7 @@ struct InputEvent {
     /// Pointer events: the mouse, or the SDL finger `finger`.
     bool mouse = true;
     std::int64_t finger = 0;
-    /// Pointer events: logical screen pixels (1280 x 720, origin top left).
+    /// Pointer events: logical screen pixels (Screen::Size, origin top left).
     Vec2 screen;
     /// Key events: the key that went down.
     SDL_Scancode key = SDL_SCANCODE_UNKNOWN;

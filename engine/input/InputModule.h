@@ -25,9 +25,9 @@ public:
     /// mouse buttons, key repeats, mouse events SDL made up from touches and touches made up
     /// from the mouse, which would otherwise arrive twice).
     static std::optional<InputEvent> Translate(const SDL_Event& event);
-    /// A point of a window of `windowSize` pixels in the 1280 x 720 logical screen, with the
+    /// A point of a window of `windowSize` pixels in the logical screen (Screen::Size), with the
     /// picture scaled to fit and centred (letterboxed). Used when the window has no renderer
-    /// with a logical size to do it; a point on a bar maps outside 0..1280 x 0..720.
+    /// with a logical size to do it; a point on a bar maps outside it.
     static Vec2 WindowToLogical(Vec2 windowPoint, Vec2 windowSize);
 };
 

@@ -56,6 +56,10 @@ public:
     static VideoPlacements& Fallback();
     /// Puts other services in place (an SDK binding, or tests); nullptr restores the platform's.
     static void Install(std::unique_ptr<RewardedVideoAd> primary, std::unique_ptr<VideoPlacements> fallback);
+
+    /// What a service says about its videos, for logs and automation: "loaded", "failed",
+    /// "rewarded" or "closed". Raised on the main thread by the services that report so.
+    static inline Event<const std::string&> Reported;
 };
 
 }  // namespace lw

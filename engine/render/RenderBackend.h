@@ -1,6 +1,6 @@
 #pragma once
 // What draws the frame: textures, textured quads, filled rectangles, in logical screen pixels
-// (1280 x 720, origin top left, y down). Two back ends: SurfaceBackend rasterises on the CPU
+// (Screen::Size, origin top left, y down). Two back ends: SurfaceBackend rasterises on the CPU
 // into an SDL_Surface (headless, and windows without a GPU); SdlRendererBackend sends the same
 // calls to an accelerated SDL_Renderer.
 

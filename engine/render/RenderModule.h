@@ -28,7 +28,7 @@ public:
 
     /// Real time, once per frame, last: draws every camera and presents.
     void Draw() override;
-    /// Writes the last frame as a 1280 x 720 PNG; false (logged) on failure.
+    /// Writes the last frame as a PNG of the window's size; false (logged) on failure.
     bool SaveScreenshot(const std::string& path);
 
     /// Renderers drawn and back-end calls made in the last frame.

@@ -1,7 +1,7 @@
 #pragma once
 // The GPU back end: the same calls as SurfaceBackend, sent to an accelerated SDL_Renderer. The
 // frame is drawn into a target texture of the logical size, so a screenshot reads exactly the
-// 1280 x 720 picture whatever the window's size; Present letterboxes it into the window.
+// picture of the logical size whatever the window's size; Present scales it into the window.
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the toolkit is told about the one pointer it follows: the mouse or the first finger down.
 // The input module turns SDL events (and injected ones) into this; screen coordinates are the
-// 1280 x 720 logical pixels, origin top left.
+// logical pixels (Screen::Size), origin top left.
 
 #include "engine/core/Math.h"
 

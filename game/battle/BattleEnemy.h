@@ -6,14 +6,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 
 namespace lw {
 
 class GameController;
-class GameObject;
 
 class BattleEnemy : public Component {
 public:
+    BattleEnemy();
+
     /// Raised once per death, after the enemy has left GameController::Enemies; the argument is
     /// the enemy's object.
     Event<GameObject*> EnemyKilled;
@@ -29,9 +31,18 @@ protected:
     void LeaveBattle();
     /// A new life from the pool may be paid for again.
     void NewLife() { mAwarded = false; }
+    /// A unit put on a tile (a special unit) gives the tile back once it has walked off it; called
+    /// from its physics step.
+    void FreeTileOnceOff();
 
 private:
+    // "SetOnTile": the battle has marked this tile taken by the unit.
+    void SetOnTile(GameObject* tile);
+    // Frees the tile, unless another unit has taken it since.
+    void FreeTile();
+
     bool mAwarded = false;
+    Ref<GameObject> mOnTile;
 };
 
 }  // namespace lw

@@ -8,6 +8,7 @@
 #include "game/battle/GameResources.h"
 #include "game/battle/GameSpawner.h"
 #include "game/battle/GridMap.h"
+#include "game/battle/TapPlacement.h"
 #include "game/battle/Tile.h"
 #include "game/battle_ui/TutController.h"
 #include "game/battle_ui/UI_Icon_Hero.h"
@@ -54,18 +55,42 @@ void Drag_Icon_Hero::BackToBar() {
     HideMarkers();
 }
 
-void Drag_Icon_Hero::OnBeginDrag(UIDragItemCustom& draggedItemHandler) {
-    if (GameStatic::tutIndex == kTutorialGoddessStep) {
-        Log::Info("Drag_Icon_Hero", "Dang Tut22");
-        // A drag paid for before this step must not carry over into this one either.
-        isDrag = false;
-        return;
+void Drag_Icon_Hero::OnEnable() {
+    if (TouchItem* item = gameObject()->GetComponent<TouchItem>()) {
+        mClickItem = item;
+        mClick = item->OnClick.Subscribe([this](TouchItem&) {
+            if (TapPlacement* taps = TapPlacement::Instance()) taps->Pick(*this);
+        });
     }
-    TouchItem* item = draggedItemHandler.GetTargetUIItem();
+}
+
+void Drag_Icon_Hero::OnDisable() {
+    if (TouchItem* item = mClickItem.get()) item->OnClick.Unsubscribe(mClick);
+    mClickItem = nullptr;
+    mClick = 0;
+}
+
+bool Drag_Icon_Hero::PlacingForbidden() {
+    if (GameStatic::tutIndex != kTutorialGoddessStep) return false;
+    Log::Info("Drag_Icon_Hero", "Dang Tut22");
+    return true;
+}
+
+void Drag_Icon_Hero::TakeSlotOf(const TouchItem* item) {
     if (const UI_Icon_Hero* icon = item ? item->gameObject()->GetComponent<UI_Icon_Hero>() : nullptr) {
         Index = icon->_index;
         Id = icon->Id;
     }
+}
+
+void Drag_Icon_Hero::OnBeginDrag(UIDragItemCustom& draggedItemHandler) {
+    if (PlacingForbidden()) {
+        // A drag paid for before this step must not carry over into this one either.
+        isDrag = false;
+        return;
+    }
+    if (TapPlacement* taps = TapPlacement::Instance()) taps->Cancel();  // a drag replaces a pick
+    TakeSlotOf(draggedItemHandler.GetTargetUIItem());
     if (!CanPay()) return;
     isDrag = true;
     if (GameObject* image = child.get()) image->SetActive(true);
@@ -97,14 +122,16 @@ void Drag_Icon_Hero::OnEndDragSucceeded(UIDragItemCustom& draggedItemHandler) {
     // Whatever happens next the icon goes home: a drop it cannot pay for would otherwise leave
     // it lying on the field.
     BackToBar();
-    if (!pays) return;
-    GameObject* tileObj = draggedItemHandler.GetTargetZone();
+    if (pays) PlaceOn(draggedItemHandler.GetTargetZone());
+}
+
+bool Drag_Icon_Hero::PlaceOn(GameObject* tileObj) {
     Tile* tile = tileObj ? tileObj->GetComponent<Tile>() : nullptr;
-    if (!tile || tile->isTaken) return;
+    if (!tile || tile->isTaken || !CanPay()) return false;
     const Prefab* unitTemplate = GameResources::Get(GameResources::Instance().Units, Id);
     if (!unitTemplate) {
         Log::WarnOnce("Drag_Icon_Hero", Id, "Drag_Icon_Hero: no unit template '" + Id + "': nothing placed or paid");
-        return;
+        return false;
     }
     auto& price = GameStatic::mCostPower[static_cast<std::size_t>(Index)];
     const int paid = price;
@@ -122,6 +149,7 @@ void Drag_Icon_Hero::OnEndDragSucceeded(UIDragItemCustom& draggedItemHandler) {
     const auto [row, column] = GridMap::Instance() ? GridMap::Instance()->CellOf(tileObj) : std::pair{-1, -1};
     BattleEvents::HeroPlaced.Raise(Index, Id, row, column, paid, unit);
     if (GameStatic::tutIndex == kTutorialPlacementStep) TutController::SetTutorialEnd();
+    return true;
 }
 
 }  // namespace lw

@@ -3,16 +3,22 @@
 // puts the slot's hero (or the energy tower) on the tile and makes the next copy 10 dearer. While
 // it is dragged across the grid a green marker shows over a free tile and a red one over a taken
 // tile; the drag image (the icon's first child) shows only while the power can pay.
+//
+// A tap on the icon picks it for tap-then-tap placement instead (TapPlacement): the next tap on a
+// free tile places the same unit for the same price, through the same PlaceOn.
 
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/widgets/UIDragItemCustomHandlers.h"
 
 namespace lw {
+
+class TouchItem;
 
 class Drag_Icon_Hero : public Component, public IOnBeginDragHandler, public IOnDragHandler, public IOnEndDragHandler {
 public:
@@ -37,9 +43,22 @@ public:
     void OnDrag(UIDragItemCustom& draggedItemHandler) override;
     void OnEndDragFailed(UIDragItemCustom& draggedItemHandler) override;
     void OnEndDragSucceeded(UIDragItemCustom& draggedItemHandler) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Takes the slot and unit of the bar icon `item` stands for.
+    void TakeSlotOf(const TouchItem* item);
+    /// Pays the slot's price, puts its unit on the free tile `tileObj` and makes the next copy 10
+    /// dearer, raising HeroPlaced and ending the tutorial's placement step: what a drop and a tap
+    /// placement both do. False (nothing paid) when the tile is taken or the unit unknown.
+    bool PlaceOn(GameObject* tileObj);
+    bool CanPay() const;
+    /// The tutorial's step in which nobody may be placed: logged and refused.
+    static bool PlacingForbidden();
 
 private:
-    bool CanPay() const;
+    EventHandle mClick = 0;
+    Ref<TouchItem> mClickItem;
     /// Drag image and collider off, the icon back in the bar, both markers out of sight.
     void BackToBar();
     void HideMarkers();

@@ -25,6 +25,7 @@
 #include "game/data/NumberText.h"
 #include "game/enemies/Utility.h"
 #include "game/meta/SceneTranstion.h"
+#include "game/services/PlayerSettings.h"
 #include "game/services/AdsController.h"
 #include "game/services/SoundController.h"
 #include "game/state/GameEventManager.h"
@@ -209,6 +210,8 @@ void UIController::UIInstantiate() {
         const std::string& id = GameStatic::mHeroesId[static_cast<std::size_t>(hero)];
         icon("icon_" + id + (mode == "2" ? "_lock" : ""), static_cast<int>(i) + 1, id);
     }
+    // The battle starts at the speed the player chose last; the tutorial keeps its own pace.
+    if (PlayerSettings::Current().fastSpeed && GameStatic::tutIndex == 100 && Time::timeScale() == 1) ShowSpeed(true, nullptr);
 }
 
 void UIController::OnClickUtilmate() {
@@ -257,9 +260,16 @@ void UIController::OnClickPause() {
 void UIController::OnClickX2Speed(TouchItem* item) {
     SoundController::Play(&SoundController::audioClick);
     const bool toFast = Time::timeScale() == 1;
-    Time::SetTimeScale(toFast ? 1.5f : 1.0f);
-    if (auto* look = item ? item->gameObject()->GetComponent<SpriteRenderer>() : nullptr)
-        look->SetSprite(toFast ? "level_jiasu2" : "level_jiasu");
+    ShowSpeed(toFast, item ? item->gameObject() : nullptr);
+    // The next battle starts at the speed chosen last.
+    if (PlayerSettings::Current().fastSpeed != toFast)
+        PlayerSettings::Change(toFast ? +[](PlayerSettings& s) { s.fastSpeed = true; } : +[](PlayerSettings& s) { s.fastSpeed = false; });
+}
+
+void UIController::ShowSpeed(bool fast, GameObject* button) {
+    Time::SetTimeScale(fast ? 1.5f : 1.0f);
+    if (!button) button = Engine::Find("btnSpeed");
+    if (auto* look = button ? button->GetComponent<SpriteRenderer>() : nullptr) look->SetSprite(fast ? "level_jiasu2" : "level_jiasu");
 }
 
 void UIController::OnClickBack() {

@@ -84,6 +84,8 @@ public:
     void OnClickPause();
     /// Switches between normal speed and the 1.5 times fast mode, shown on the item's sprite.
     void OnClickX2Speed(TouchItem* item);
+    /// The game at 1.5 x (or 1 x) and the speed button showing it (found by name when null).
+    void ShowSpeed(bool fast, GameObject* button);
     /// Leaves the battle for the home scene behind the clouds.
     void OnClickBack();
 

@@ -63,6 +63,9 @@ void EnemyController::Awake() {
 
 void EnemyController::OnEnable() {
     isDeath = false;
+    // A freeze or slow cut short by the last life's end must not look as if it still ran.
+    isFreeze = false;
+    isSlow = false;
     NewLife();
     if (BoxCollider2D* box = mBox.get()) box->SetEnabled(true);
 }
@@ -151,6 +154,7 @@ void EnemyController::FixedUpdate() {
         return;
     }
     if (isDeath) return;
+    FreeTileOnceOff();
     const GameObject* origin = RaycastOrigin ? RaycastOrigin.get() : gameObject();
     const Vec3 from = origin->position();
     const RaycastHit2D hit = Physics2D::Raycast({from.x, from.y}, {-1, 0}, areaX, layerMask);

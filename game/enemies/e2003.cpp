@@ -57,6 +57,9 @@ void e2003::OnDestroy() {
 void e2003::OnEnable() {
     GetData();
     isDeath = false;
+    // A freeze or slow cut short by the last life's end must not look as if it still ran.
+    isFreeze = false;
+    isSlow = false;
     NewLife();
     if (BoxCollider2D* box = mBox.get()) box->SetEnabled(true);
 }
@@ -87,6 +90,7 @@ void e2003::FixedUpdate() { Move({-vt, 0}); }
 
 void e2003::Move(Vec2 velocity) {
     if (isDeath) return;
+    FreeTileOnceOff();
     Rigidbody2D* body = rigid2D.get();
     const GameObject* origin = RaycastOrigin ? RaycastOrigin.get() : gameObject();
     const Vec3 from = origin->position();

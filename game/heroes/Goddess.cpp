@@ -174,6 +174,8 @@ Routine Goddess::SpawnUtil3004() {
 }
 
 void Goddess::HitDamage(float damage) {
+    // The last enemy's shot can land after the win: a won battle stays won.
+    if (GameManager::Instance().gameState == GameState::GameWiner) return;
     mCurrentHp -= damage;
     UIController* ui = scrUIController.get();
     if (ui) ui->SetTextHeart(std::max(mCurrentHp, 0.0f));

@@ -5,6 +5,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
+#include "game/services/PlayerSettings.h"
 #include "game/services/SocialNetwork.h"
 #include "game/services/SoundController.h"
 
@@ -14,7 +15,9 @@ MenuController::MenuController() { OnMessage("OnClickPlay", &MenuController::OnC
 
 void MenuController::Start() {
     if (SoundController* sound = SoundController::Instance()) sound->PlayMusic(sound->clipHomePage);
-    ChooseLanguage(Platform::SystemLanguage());
+    // The language the player chose in the settings, else the device's.
+    const std::string& chosen = PlayerSettings::Current().language;
+    ChooseLanguage(chosen.empty() ? Platform::SystemLanguage() : chosen);
     StartSocialNetwork();
 }
 

@@ -19,7 +19,9 @@ std::unique_ptr<GameSettings>& current() {
     return settings;
 }
 
-nlohmann::json ToJson(const GameSettings& s) { return {{"socialPageUrl", s.socialPageUrl}, {"storeUrl", s.storeUrl}}; }
+nlohmann::json ToJson(const GameSettings& s) {
+    return {{"socialPageUrl", s.socialPageUrl}, {"storeUrl", s.storeUrl}, {"videos", s.videos}};
+}
 
 // Written beside the real file and renamed over it, so a run cut short never leaves half a file.
 void WriteDefaults(const std::filesystem::path& file, const GameSettings& defaults) {
@@ -70,6 +72,7 @@ GameSettings GameSettings::Load(const std::filesystem::path& file) {
     }
     Take(table, "socialPageUrl", settings.socialPageUrl, file);
     Take(table, "storeUrl", settings.storeUrl, file);
+    Take(table, "videos", settings.videos, file);
     return settings;
 }
 

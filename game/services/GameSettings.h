@@ -4,7 +4,10 @@
 // "settings.json" in the data folder can change them without a new build; the file is written with
 // the build's addresses when it is missing:
 //
-//   { "socialPageUrl": "https://...", "storeUrl": "https://..." }
+//   { "socialPageUrl": "https://...", "storeUrl": "https://...", "videos": "house" }
+//
+// "videos" picks the rewarded videos a build without an ad network plays: "house" (the game's
+// own short), "fail" (every showing fails) or "none" (no video is ever ready).
 //
 // A file that cannot be read or is not such an object, or an entry that is not text, is logged and
 // the defaults stand in for what it could not give. The file is then left as it is, so whoever
@@ -19,6 +22,7 @@ namespace lw {
 struct GameSettings {
     std::string socialPageUrl = BuildSocialPageUrl();
     std::string storeUrl = BuildStoreUrl();
+    std::string videos = "house";
 
     static constexpr const char* kFileName = "settings.json";
 

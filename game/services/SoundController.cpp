@@ -1,3 +1,4 @@
+#include "game/services/PlayerSettings.h"
 #include "game/services/SoundController.h"
 
 #include "engine/audio/SoundPlayer.h"
@@ -30,6 +31,7 @@ void SoundController::Awake() {
     if (!ClaimRunService(*this, sInstance)) return;
     if (!audioSource) audioSource = gameObject()->GetComponent<MusicPlayer>();
     if (!audioSource) audioSource = gameObject()->AddComponent<MusicPlayer>();
+    audioSource->SetVolume(static_cast<float>(PlayerSettings::Current().musicVolume) / 100);
 }
 
 void SoundController::OnEnable() {
@@ -76,7 +78,7 @@ void SoundController::PlayMusic(const std::string& clip) {
 
 void SoundController::PlayMusic(const std::string& clip, float volume) {
     if (!audioSource || audioSource->clip() == clip) return;
-    audioSource->SetVolume(volume);
+    audioSource->SetVolume(volume * static_cast<float>(PlayerSettings::Current().musicVolume) / 100);
     audioSource->Play(clip);
 }
 
@@ -103,11 +105,14 @@ void SoundController::Play(std::string SoundController::*audio) {
 
 void SoundController::PlayAudio(const std::string& audio, float volume) {
     if (GameObject* player = SpawnPlayer(audio))
-        if (auto* sound = player->GetComponent<SoundPlayer>()) sound->SetVolume(volume);
+        if (auto* sound = player->GetComponent<SoundPlayer>())
+            sound->SetVolume(volume * static_cast<float>(PlayerSettings::Current().effectsVolume) / 100);
 }
 
 void SoundController::Mute() {
-    if (audioSource) audioSource->SetMute(!GameStatic::mMusicOnOff);
+    if (!audioSource) return;
+    audioSource->SetMute(!GameStatic::mMusicOnOff);
+    audioSource->SetVolume(static_cast<float>(PlayerSettings::Current().musicVolume) / 100);
 }
 
 void SoundController::OnUserAttemptToRate() {

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Preferences.h"
+#include "game/services/PlayerSettings.h"
 #include "game/state/GameStatic.h"
 
 namespace lw {
@@ -209,6 +210,7 @@ void SaveGameController::LoadGame() {
             GameStatic::mSkillDetail);
     FitRows(kStageStar, GetIntJaggedArray2Dimensional(kStageStar, ToRows(GameStatic::mStageStar)), kStars,
             GameStatic::mStageStar);
+    if (mPrefs) PlayerSettings::Current().Read(*mPrefs);
 }
 
 void SaveGameController::SaveGame() {
@@ -225,6 +227,7 @@ void SaveGameController::SaveGame() {
     SetIntJaggedArray2Dimensional(kSkillUnlock, ToRows(GameStatic::mSkillUnlock));
     SetIntJaggedArray2Dimensional(kSkillDetail, ToRows(GameStatic::mSkillDetail));
     SetIntJaggedArray2Dimensional(kStageStar, ToRows(GameStatic::mStageStar));
+    PlayerSettings::Current().Write(*mPrefs);
     mPrefs->Save();
     Saved.Raise();
 }

@@ -37,6 +37,7 @@ TEST(ScriptTest, GoodLinesReadAsTheirCommands) {
         {"at 4 key escape", Kind::Key, 4, {}, "escape"},
         {"at 4 key back", Kind::Key, 4, {}, "back"},
         {"at 5 place 0 4 12", Kind::Place, 5, {0, 4, 12}, ""},
+        {"at 5 tap-place 1 2 3", Kind::TapPlace, 5, {1, 2, 3}, ""},
         {"at 5 tap-unit 2 3", Kind::TapUnit, 5, {2, 3}, ""},
         {"at 5 upgrade 2 3", Kind::Upgrade, 5, {2, 3}, ""},
         {"at 5 remove 2 3", Kind::Remove, 5, {2, 3}, ""},

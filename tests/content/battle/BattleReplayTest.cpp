@@ -47,6 +47,7 @@ protected:
     static void TearDownTestSuite() {
         Engine::Reset();
         Engine::ClearModules();
+        Log::SetMinimumLevel(LogLevel::Info);  // the suites after this one read warnings
     }
 
     // Everything the battle tells the outside, with the game time of each line.

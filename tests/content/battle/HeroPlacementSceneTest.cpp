@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/battle/GameScene.h"
@@ -24,6 +25,7 @@
 #include "game/battle/Drag_Icon_Hero.h"
 #include "game/battle/GameResources.h"
 #include "game/battle/GridMap.h"
+#include "game/battle/TapPlacement.h"
 #include "game/battle/Tile.h"
 #include "game/battle_ui/UI_Icon_Hero.h"
 #include "game/heroes/Ashe.h"
@@ -230,6 +232,88 @@ TEST_F(HeroPlacementSceneTest, EveryUnitOfTheBarAnswersTapsAndEveryIconDragsItsU
     }
     EXPECT_NE(GridMap::Instance()->TileAt(4, 12)->GetComponent<Dropzone>(), nullptr);
     EXPECT_TRUE(unpainted.empty()) << ::testing::PrintToString(unpainted);
+}
+
+TEST_F(HeroPlacementSceneTest, TapThenTapPlacesForTheSamePriceWithTheSameEventsAsADrag) {
+    struct Outcome {
+        std::vector<std::string> events;
+        int power;
+        std::vector<int> prices;
+    };
+    const auto play = [this](bool byTaps) {
+        events.clear();
+        SceneManager::LoadScene("game");
+        Tick();  // the scene before goes at the end of this frame
+        for (int frame = 0; frame < 60 * 8 && !Engine::Find("Icon_Hero_2"); ++frame) Tick();
+        Tick();
+        GameStatic::SetGamePower(200);
+        for (const auto& [slot, row, col] : {std::tuple{1, 2, 3}, std::tuple{0, 1, 0}, std::tuple{1, 2, 4}}) {
+            GameObject* icon = Engine::Find("Icon_Hero_" + std::to_string(slot));
+            if (!byTaps) {
+                DragTo(icon, row, col);
+                Release(row, col);
+                continue;
+            }
+            Tap(icon->position());
+            EXPECT_EQ(TapPlacement::Instance()->litTiles(), 65 - static_cast<int>(events.size()));
+            EXPECT_TRUE(TapPlacement::Instance()->picked());
+            Tap(TileAt(row, col));
+            EXPECT_EQ(TapPlacement::Instance()->litTiles(), 0);
+        }
+        Outcome out{events, GameStatic::GamePower(), {}};
+        out.prices.assign(GameStatic::mCostPower.begin(), GameStatic::mCostPower.end());
+        return out;
+    };
+    const Outcome dragged = play(false);
+    const Outcome tapped = play(true);
+    ASSERT_EQ(dragged.events.size(), 3u) << ::testing::PrintToString(dragged.events);
+    EXPECT_EQ(tapped.events, dragged.events);
+    EXPECT_EQ(tapped.power, dragged.power);
+    EXPECT_EQ(tapped.prices, dragged.prices);
+    EXPECT_TRUE(TileOf(2, 4)->isTaken);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+TEST_F(HeroPlacementSceneTest, APickIsLetGoByTappingItAgainOrTooLittlePowerPlacesNothingOnATakenTileAndIsRefusedWhenNoPlacingIsAllowed) {
+    SceneManager::LoadScene("game");
+    for (int frame = 0; frame < 60 * 8 && !Engine::Find("Icon_Hero_2"); ++frame) Tick();
+    Tick();
+    GameObject* ashe = Engine::Find("Icon_Hero_1");
+    const float rest = ashe->position().y;
+    TapPlacement* taps = TapPlacement::Instance();
+    GameStatic::SetGamePower(200);
+
+    Tap(ashe->position());
+    ASSERT_NE(taps->picked(), nullptr);
+    Tap(ashe->position());  // again: let go, the card back in the bar
+    EXPECT_EQ(taps->picked(), nullptr);
+    EXPECT_FLOAT_EQ(ashe->position().y, rest);
+    EXPECT_EQ(taps->litTiles(), 0);
+
+    Tap(ashe->position());
+    Tap(TileAt(0, 0));
+    ASSERT_TRUE(TileOf(0, 0)->isTaken);
+    const int power = GameStatic::GamePower();
+    Tap(ashe->position());
+    EXPECT_EQ(taps->litTiles(), 64);  // the taken tile stays dark
+    Tap(TileAt(0, 0));                // taken (the finger finds Ashe on it): nothing placed or paid
+    EXPECT_EQ(GameStatic::GamePower(), power);
+    EXPECT_EQ(events.size(), 1u);
+    Tap(ashe->position());
+    EXPECT_EQ(taps->picked(), nullptr);
+
+    Tap(ashe->position());
+    GameStatic::SetGamePower(GameStatic::mCostPower[1] - 1);
+    Tick();
+    EXPECT_EQ(taps->picked(), nullptr) << "the power no longer pays";
+    Tap(ashe->position());
+    EXPECT_EQ(taps->picked(), nullptr) << "picked while it cannot be paid";
+
+    GameStatic::SetGamePower(200);
+    GameStatic::tutIndex = 22;  // the tutorial's Goddess step: nobody is placed
+    Tap(ashe->position());
+    EXPECT_EQ(taps->picked(), nullptr);
+    EXPECT_EQ(events.size(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/locale/TermTables.h"
@@ -183,6 +184,23 @@ protected:
         }
         return names;
     }
+    /// Taps the button, then checks every button of the dialog it opened, pressing and sliding
+    /// off so that it stays open.
+    static void CheckDialogOpenedBy(const std::string& button, const std::string& dialogName) {
+        const auto all = Buttons();
+        const auto it = std::find_if(all.begin(), all.end(), [&](const Button& b) { return b.name == button; });
+        ASSERT_NE(it, all.end()) << button;
+        TapAt(TouchPicker::CameraFor(*it->item->gameObject())->WorldToScreenPoint({it->bounds.center.x, it->bounds.center.y, 0}));
+        RunFor(0.2f);
+        GameObject* dialog = nullptr;
+        SceneManager::ActiveScene()->ForEachObject([&](GameObject& o) {
+            if (!dialog && o.IsLive() && o.activeInHierarchy() && o.name.rfind(dialogName, 0) == 0) dialog = &o;
+        });
+        ASSERT_NE(dialog, nullptr) << dialogName;
+        const auto inside = Buttons(dialog);
+        EXPECT_GE(inside.size(), 2u);
+        for (const Button& b : inside) Check(b, PressAndSlideOff);
+    }
     static void Enter(const std::string& scene) {
         Engine::Reset();
         Input::Reset();
@@ -216,6 +234,15 @@ TEST_P(ScreenShapesContentTest, EveryButtonOfTheTitleHomeMapAndHeroSelectionIsOn
         Check(b, PressAndSlideOff);
     }
     Expect(names, {"BtnPlay"});
+
+    // The dialogs over home and over the map.
+    for (const char* scene : {"home", "map"}) {
+        SCOPED_TRACE(scene);
+        for (const auto& [button, dialog] : {std::pair{"btnSettings", "DialogSettings"}, std::pair{"btnSkills", "Dialog_Skill"}}) {
+            Enter(scene);
+            CheckDialogOpenedBy(button, dialog);
+        }
+    }
 }
 
 TEST_P(ScreenShapesContentTest, EveryButtonOfTheBattleAndItsDialogsIsOnScreenUncoveredAndPressed) {
@@ -247,6 +274,11 @@ TEST_P(ScreenShapesContentTest, EveryButtonOfTheBattleAndItsDialogsIsOnScreenUnc
         EXPECT_GE(dialog.size(), 2u);
         for (const Button& b : dialog) Check(b, PressAndSlideOff);
     }
+    // The settings over the pause dialog.
+    ui = battle();
+    ui->OnClickPause();
+    RunFor(0.5f);
+    CheckDialogOpenedBy("btnSettings", "DialogSettings");
 }
 
 std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <malloc.h>
 
 #include <string>
 #include <vector>
@@ -110,6 +111,8 @@ TEST_F(AudioPlayers, OnTheDeviceSoundsPlayAndStopWithTheirObject) {
     ASSERT_NE(chunk, nullptr);
     const double frames = static_cast<double>(chunk->alen) / (f.channels * SDL_AUDIO_BITSIZE(f.format) / 8);
     EXPECT_NEAR(frames / f.frequency, ClipBank::Length("hum"), 0.01);
+    // ... and no more: the float samples it was converted from took twice the room.
+    EXPECT_LT(malloc_usable_size(chunk->abuf), chunk->alen + 4096);
 
     sound->SetVolume(0.25f);
     int quarter = 0;

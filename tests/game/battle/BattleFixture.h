@@ -97,6 +97,8 @@ protected:
     }
     void TearDown() override {
         Engine::Reset();
+        // Modules a test added go with it: a second input module would eat the keys of the next.
+        Engine::ClearModules();
         DataFolders::TearDown();
     }
 

@@ -40,8 +40,7 @@ class BattleUiTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        mInput = std::make_shared<InputModule>();
-        Engine::AddModule(mInput);
+        if (!Engine::FindModule<InputModule>()) Engine::AddModule(std::make_shared<InputModule>());
         Input::Reset();
         GameStatic::tutIndex = 100;
         RegisterTemplates();
@@ -70,7 +69,6 @@ protected:
         BattleEvents::StarsEarned.Unsubscribe(mStars);
         RatePrompt::SetAsker({});
         BattleTest::TearDown();
-        Engine::RemoveModule(mInput.get());
         Input::Reset();
         GameStatic::ResetToInitial();
     }
@@ -167,7 +165,6 @@ private:
         });
     }
 
-    std::shared_ptr<InputModule> mInput;
     std::vector<EventHandle> mHandles;
     EventHandle mStars = 0;
 };

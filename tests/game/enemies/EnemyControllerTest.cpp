@@ -124,6 +124,25 @@ TEST_F(EnemyControllerTest, FreezeAndSlowStackAreEachIgnoredWhileRunningAndEndAt
     EXPECT_FLOAT_EQ(e->vt, 1);
 }
 
+// A life cut short under a freeze and a slow must not leave them marked as running: the next
+// life would shrug both off.
+TEST_F(EnemyControllerTest, BackFromThePoolAfterDyingFrozenAndSlowedItIsFrozenAndSlowedAgain) {
+    EnemyController* e = Spawn("2009", 5);
+    e->gameObject()->SendMessage("Freeze");
+    e->gameObject()->SendMessage("Gangplank_Slow");
+    e->gameObject()->SendMessage("HitDamage", DamagePayload{1000, 0});
+    RunFor(0.5f);
+    ASSERT_FALSE(e->gameObject()->activeSelf());
+    EnemyController* again = Spawn("2009", 5);
+    ASSERT_EQ(again, e);
+    EXPECT_FALSE(again->isFreeze);
+    EXPECT_FALSE(again->isSlow);
+    again->vt = 1;
+    again->gameObject()->SendMessage("Freeze");
+    again->gameObject()->SendMessage("Gangplank_Slow");
+    EXPECT_FLOAT_EQ(again->vt, 0.125f);
+}
+
 TEST_F(EnemyControllerTest, ASecondKnockBackWhileOneRunsIsIgnored) {
     EnemyController* e = Spawn("2009", 5);
     e->gameObject()->SendMessage("GarenDemacia");

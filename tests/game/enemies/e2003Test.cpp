@@ -1,5 +1,7 @@
 #include "game/enemies/e2003.h"
 
+#include "engine/core/Layers.h"
+#include "game/battle/Tile.h"
 #include "tests/game/enemies/EnemyFixture.h"
 
 namespace lw::test {
@@ -80,6 +82,77 @@ TEST_F(e2003Test, AFreezeHalvesItsSpeedForFiveSecondsAndItsEffectDoesNotComeBack
     e2003* again = SpawnSpecial(5);
     ASSERT_EQ(again, e);
     EXPECT_EQ(again->gameObject()->FindChild("FreezeEffect"), nullptr);
+}
+
+// A life cut short under a freeze and a slow must not leave them marked as running: the next
+// life would shrug both off.
+TEST_F(e2003Test, BackFromThePoolAfterLeavingFrozenAndSlowedItIsFrozenAndSlowedAgain) {
+    e2003* e = SpawnSpecial(5);
+    e->gameObject()->SendMessage("Freeze");
+    e->gameObject()->SendMessage("Gangplank_Slow");
+    e->DeathAndDestroy();
+    Tick();
+    e2003* again = SpawnSpecial(5);
+    ASSERT_EQ(again, e);
+    EXPECT_FALSE(again->isFreeze);
+    EXPECT_FALSE(again->isSlow);
+    again->gameObject()->SendMessage("Freeze");
+    again->gameObject()->SendMessage("Gangplank_Slow");
+    EXPECT_FLOAT_EQ(again->vt, 0.125f);
+    EXPECT_NE(again->gameObject()->FindChild("FreezeEffect"), nullptr);
+}
+
+// The battle marks the tile a special unit appears on as taken; it is free again once the unit has
+// walked off it or has left the battle, and a tile someone else took meanwhile stays theirs.
+class e2003TileTest : public e2003Test {
+protected:
+    e2003* SpawnOnTile(float x) {
+        tileObj = GameObject::Create("Tile");
+        tileObj->layer = LayerMask::NameToLayer("Tile");
+        tileObj->SetPosition({x, 0, 0});
+        tileObj->AddComponent<BoxCollider2D>(Vec2{1.0f, 0.9f});
+        tile = tileObj->AddComponent<Tile>();
+        e2003* e = SpawnSpecial(x);
+        e->gameObject()->SendMessage("SetOnTile", tileObj);
+        tile->isTaken = true;
+        tile->Hero = e->gameObject();
+        return e;
+    }
+    GameObject* tileObj = nullptr;
+    Tile* tile = nullptr;
+};
+
+TEST_F(e2003TileTest, ItsTileIsFreedOnceItHasWalkedOffIt) {
+    SpawnOnTile(5);
+    RunFor(0.3f);
+    EXPECT_TRUE(tile->isTaken);  // still over its tile
+    RunFor(0.5f);
+    EXPECT_FALSE(tile->isTaken);
+    EXPECT_FALSE(tile->Hero);
+}
+
+TEST_F(e2003TileTest, ItsTileIsFreedWhenItDiesOnIt) {
+    Hero(4.5f);  // it stops on its tile to fight
+    e2003* e = SpawnOnTile(5);
+    RunFor(1);
+    ASSERT_TRUE(tile->isTaken);
+    e->gameObject()->SendMessage("HitDamage", DamagePayload{1000, 0});
+    RunFor(0.5f);
+    ASSERT_FALSE(e->gameObject()->activeSelf());
+    EXPECT_FALSE(tile->isTaken);
+    EXPECT_FALSE(tile->Hero);
+}
+
+TEST_F(e2003TileTest, ATileAHeroTookAfterItLeftStaysTheHeros) {
+    e2003* e = SpawnOnTile(5);
+    RunFor(1);
+    GameObject* hero = GameObject::Create("Hero");
+    tile->isTaken = true;
+    tile->Hero = hero;
+    e->gameObject()->SendMessage("HitDamage", DamagePayload{1000, 0});
+    RunFor(0.5f);
+    EXPECT_TRUE(tile->isTaken);
+    EXPECT_EQ(tile->Hero.get(), hero);
 }
 
 }  // namespace

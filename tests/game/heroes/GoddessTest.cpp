@@ -204,6 +204,22 @@ TEST_F(GoddessTest, AnEnemysShotTakesOneHpWhenItArrivesAtTwoUnitsASecond) {
     EXPECT_EQ(Engine::Find("shot"), nullptr);
 }
 
+// The last enemy's shot can still be in the air when the battle is won: a won battle stays won.
+TEST_F(GoddessTest, AShotThatArrivesAfterTheWinTakesNothingAndOpensNoLoseDialog) {
+    Goddess* g = Spawn("3001");
+    g->HitDamage(2);
+    GameManager::Instance().SetGameState(GameState::GameWiner);
+    GameObject* shot = GameObject::Create("shot");
+    shot->SetPosition({-6.15f, 0, 0});
+    shot->AddComponent<Bullet_Atk_Goddess>()->target = g->gameObject();
+    RunFor(1);
+    EXPECT_EQ(Engine::Find("shot"), nullptr);
+    EXPECT_FLOAT_EQ(g->mCurrentHp, 1);
+    EXPECT_FLOAT_EQ(game->mGoddessHp, 1);
+    EXPECT_EQ(GameManager::Instance().gameState, GameState::GameWiner);
+    EXPECT_EQ(Dialogs("lose"), 0);
+}
+
 TEST_F(GoddessTest, AShotWhoseGoddessIsGoneVanishesWithoutHarm) {
     GameObject* shot = GameObject::Create("shot");
     shot->AddComponent<Bullet_Atk_Goddess>();

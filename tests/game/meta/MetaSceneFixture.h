@@ -72,6 +72,7 @@ protected:
         Input::Reset();
         Time::SetTimeScale(1);
         Engine::Reset();
+        Engine::ClearModules();
         GameStatic::ResetToInitial();
         GameSettings::Reset();
         SocialNetwork::Reset();

@@ -1,0 +1,34 @@
+#pragma once
+// The dialogs the home and map screens open over themselves: the hero gallery "UI/Dialog_Hero",
+// the shop "UI/Dialog_Shop" and the gift panel "UI/Dialog_Gift" with its box.
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/TextMesh.h"
+
+namespace lw {
+class GameObject;
+}  // namespace lw
+
+namespace lw::content {
+
+void RegisterMetaDialogs();
+
+/// Puts the gallery and the shop into a home or map scene under `camera`, inactive, and hands
+/// them to the screen's controller fields.
+struct MetaDialogs {
+    GameObject* hero = nullptr;
+    GameObject* shop = nullptr;
+};
+MetaDialogs AddMetaDialogs(GameObject& camera);
+/// The gift box, at `at` under `camera`.
+void AddGiftBox(GameObject& camera, Vec3 at);
+
+/// A text of a dialog in the current language, on the dialogs' sorting layer.
+TextMesh* DialogLabel(GameObject& parent, const std::string& name, Vec3 local, int fontSize, const std::string& term,
+                      int sortingOrder, TextAnchor anchor = TextAnchor::MiddleCenter);
+/// The shade over the screen behind a dialog, which no touch passes, and the dialog's frame.
+void DialogBackdrop(GameObject& root, Vec2 panel);
+
+}  // namespace lw::content
