@@ -5,7 +5,6 @@
 #include <unistd.h>
 #include <ctime>
 #include <span>
-#include <sstream>
 #include <vector>
 
 #include "app/BattleEntry.h"
@@ -36,20 +35,21 @@ constexpr std::size_t kJournalsKept = 20;
 fs::path JournalFolder() { return AppPaths::DataFolder() / "journals"; }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+    return bytes;
 }
 
 // The database a battle reads: the data folder's copy, or the packaged file it is copied from.
 std::string DatabaseVersion() {
     Fnv1a h;
     if (auto copy = ReadFile(AppPaths::DataFolder() / DataConnector::kDatabaseFileName)) {
-        h.Bytes(copy->data(), copy->size());
+        h.Words(copy->data(), copy->size());
     } else if (auto packaged = AppPaths::ReadPackagedFile(DataConnector::kDatabaseFileName)) {
-        h.Bytes(packaged->data(), packaged->size());
+        h.Words(packaged->data(), packaged->size());
     } else {
         return "none";
     }
@@ -105,13 +105,14 @@ void ApplyProgress(const std::map<std::string, std::vector<int>>& progress) {
     if (auto it = progress.find("mHeroesPicked"); it != progress.end()) GameStatic::mHeroesPicked = it->second;
 }
 
-// A new file name for a battle starting now: journals sort by their start.
+// A new file name for a battle starting now (UTC): journals sort by their start.
 fs::path NewJournalPath(int land, int stage) {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    // UTC: the same on every device, and no time-zone database to read at a battle's start.
+    std::tm utc{};
+    gmtime_r(&now, &utc);
     char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
     const std::string base = std::string(stamp) + "-" + std::to_string(land) + "-" + std::to_string(stage);
     fs::path path = JournalFolder() / (base + ".journal");
     for (int n = 2; fs::exists(path); ++n) path = JournalFolder() / (base + "." + std::to_string(n) + ".journal");
@@ -140,6 +141,7 @@ struct BattleJournal::Writer {
     std::ofstream out;
     std::int64_t lastFlush = 0;
     bool decided = false;
+    std::string pending;  // lines not yet written
 };
 
 BattleJournal::BattleJournal(const AppOptions& options, std::shared_ptr<RenderModule> render)
@@ -341,12 +343,13 @@ void BattleJournal::StopRecording(bool leftBattle) {
 }
 
 void BattleJournal::Write(const std::string& line, bool flush) {
-    std::ofstream& out = mWriter->out;
-    out << line;
-    if (flush) {
-        out.flush();
-        mWriter->lastFlush = mFrame;
-    }
+    // Lines gather in memory and go to the file in one write when it is flushed.
+    mWriter->pending += line;
+    if (!flush) return;
+    mWriter->out << mWriter->pending;
+    mWriter->out.flush();
+    mWriter->pending.clear();
+    mWriter->lastFlush = mFrame;
 }
 
 void BattleJournal::Caught() {

@@ -72,21 +72,6 @@ CLI::Option* AddWholeList(CLI::App& cli, const std::string& name, std::optional<
         help);
 }
 
-/// The window's size "WxH" in pixels.
-CLI::Option* AddWindowSize(CLI::App& cli, AppOptions& options) {
-    return cli.add_option_function<std::string>(
-        "--window",
-        [&options](const std::string& text) {
-            const std::size_t x = text.find_first_of("xX");
-            const auto w = x == std::string::npos ? std::nullopt : StrictNumber::Whole<int>(std::string_view(text).substr(0, x), 320, 8192);
-            const auto h = x == std::string::npos ? std::nullopt : StrictNumber::Whole<int>(std::string_view(text).substr(x + 1), 240, 8192);
-            if (!w || !h) throw CLI::ValidationError("--window", Shown(text) + " is not WxH, 320x240 to 8192x8192");
-            options.windowWidth = *w;
-            options.windowHeight = *h;
-        },
-        "Window size WxH in pixels, e.g. 2400x1080 (headless: the screenshots' size)");
-}
-
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppOptions& options) {
@@ -114,7 +99,18 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppOption
         ->check(CLI::IsMember({"none", "fail", "house"}));
     cli.add_flag("--software", options.softwareRenderer,
                  "Windowed: draw on the CPU even where a GPU renderer exists");
-    AddWindowSize(cli, options);
+    cli.add_option_function<std::string>(
+        "--window",
+        [&options](const std::string& text) {
+            const std::size_t x = text.find_first_of("xX");
+            const auto w = StrictNumber::Whole<int>(std::string_view(text).substr(0, x), 320, 8192);
+            const auto h = x == std::string::npos ? std::nullopt
+                                                  : StrictNumber::Whole<int>(std::string_view(text).substr(x + 1), 240, 8192);
+            if (!w || !h) throw CLI::ValidationError("--window", Shown(text) + " is not WxH from 320x240 to 8192x8192");
+            options.windowWidth = *w;
+            options.windowHeight = *h;
+        },
+        "Window size WxH in pixels, e.g. 2400x1080 (headless: the screenshots' size)");
     cli.add_option("--replay", options.replay, "Play the battle journal FILE back (journals/ in the data folder)");
     AddPositive(cli, "--speed", options.speed, "A windowed replay plays this many times as fast");
     cli.add_flag("--resume", options.resume, "Go on with a battle that was cut off, without asking");

@@ -16,6 +16,7 @@
 #include "game/battle/BattleEvents.h"
 #include "game/battle/GameController.h"
 #include "game/battle_ui/BattleReport.h"
+#include "game/battle_ui/TutController.h"
 #include "game/battle_ui/UIController.h"
 #include "game/state/GameEventManager.h"
 #include "game/state/GameManager.h"
@@ -93,6 +94,13 @@ nlohmann::json ReportFields(const BattleReport& r) {
 GameController* Controller() {
     GameObject* obj = Engine::FindWithTag("_GameController");
     return obj ? obj->GetComponent<GameController>() : nullptr;
+}
+
+// The element a shown step points at: the parent of its point.
+std::string TutorialTarget(int step) {
+    const TutController* tut = TutController::Instance();
+    const GameObject* point = tut ? tut->GetGameobjectWithName("tutPoint" + std::to_string(step)) : nullptr;
+    return point && point->parent() ? point->parent()->name : std::string();
 }
 
 }  // namespace
@@ -201,6 +209,9 @@ EventLog::EventLog(std::ostream* out) : mHooks(std::make_unique<Hooks>(out)) {
     h.Listen(BattleReport::Ready, [&h](const BattleReport& r) { h.Write("report", ReportFields(r)); });
     h.Listen(SaveGameController::Saved, [&h] { h.Write("saved"); });
     h.Listen(VideoAds::Reported, [&h](const std::string& what) { h.Write("video", {{"what", what}}); });
+    h.Listen(TutController::StepShown,
+             [&h](int step) { h.Write("tutorial", {{"step", step}, {"phase", "begin"}, {"target", TutorialTarget(step)}}); });
+    h.Listen(TutController::StepDone, [&h](int step) { h.Write("tutorial", {{"step", step}, {"phase", "end"}}); });
     h.Listen(GameEventManager::GoldChangedHandler, [&h] { h.Write("gold", {{"value", GameStatic::TotalGold()}}); });
     h.Listen(GameEventManager::TalentChangedHandler,
              [&h] { h.Write("talent", {{"value", GameStatic::TotalTalent()}}); });

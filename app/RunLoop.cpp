@@ -96,9 +96,10 @@ private:
 
 // The final picture. A headless run has drawn nothing so far: the last frame is drawn now, once,
 // from the state the run ended in, instead of drawing every frame of the run for it.
-bool SaveLastFrame(const std::shared_ptr<RenderModule>& render, const std::string& path) {
+bool SaveLastFrame(const std::shared_ptr<RenderModule>& render, const AppOptions& options, const std::string& path) {
     if (render) return render->SaveScreenshot(path);
-    RenderModule drawing(WindowOptions{.headless = true});
+    // At the run's own screen shape: a display of another would lay the screens out anew.
+    RenderModule drawing(WindowOptions{.headless = true, .width = options.windowWidth, .height = options.windowHeight});
     drawing.Draw();
     return drawing.SaveScreenshot(path);
 }
@@ -277,7 +278,7 @@ int RunGame(const AppOptions& options) {
             code = 1;
         }
 
-        if (!options.screenshot.empty() && !SaveLastFrame(render, options.screenshot)) {
+        if (!options.screenshot.empty() && !SaveLastFrame(render, options, options.screenshot)) {
             std::fprintf(stderr, "lanewatch: could not write the screenshot %s\n", options.screenshot.c_str());
             code = 1;
         }

@@ -88,20 +88,23 @@ struct Dialog {
 
 // Times the frame in which the dialog opens (the opening itself, then the frame that shows it,
 // drawing included). Counters: the first opening (its art painted then), the opening's own work
-// and a frame of the screen without the dialog, both as medians, and the memory after 100 more
+// a later frame with the dialog open and a frame of the screen without it, as medians, and the memory after 100 more
 // openings and closings.
 void MeasureOpenings(benchmark::State& state, const Dialog& dialog) {
     using Clock = std::chrono::steady_clock;
     const auto since = [](Clock::time_point start) {
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
-    std::vector<double> openings, idles;
+    std::vector<double> openings, idles, steadies;
     const auto cycle = [&] {
         auto start = Clock::now();
         dialog.open();
         const double open = since(start);
         Engine::Tick(kFrame);
         const double frame = since(start);
+        start = Clock::now();
+        Engine::Tick(kFrame);
+        steadies.push_back(since(start));
         dialog.close();
         Engine::Tick(kFrame);
         start = Clock::now();
@@ -114,6 +117,7 @@ void MeasureOpenings(benchmark::State& state, const Dialog& dialog) {
     for (int i = 0; i < 10; ++i) cycle();  // settle caches and pools
     openings.clear();
     idles.clear();
+    steadies.clear();
     const double before = RssKiB();
     for (auto _ : state) state.SetIterationTime(cycle() / 1000);
     for (int i = 0; i < 100; ++i) cycle();
@@ -124,6 +128,7 @@ void MeasureOpenings(benchmark::State& state, const Dialog& dialog) {
     state.counters["first_frame_ms"] = first;
     state.counters["open_work_ms"] = median(openings);
     state.counters["idle_frame_ms"] = median(idles);
+    state.counters["open_frame_ms"] = median(steadies);
     state.counters["rss_growth_KiB"] = RssKiB() - before;
 }
 

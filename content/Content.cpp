@@ -12,6 +12,7 @@
 #include "content/meta/MetaScenes.h"
 #include "content/meta/SceneTranstionTemplate.h"
 #include "content/scenes/ShowcaseScene.h"
+#include "content/tutorial/TutorialContent.h"
 #include "engine/audio/ClipBank.h"
 
 namespace lw::content {
@@ -22,6 +23,7 @@ void RegisterContent(bool prepareAudio) {
     GameSounds::Register();
     SoundService::RegisterPlayers();
     if (prepareAudio) ClipBank::Prepare(GameSounds::StartupClips());
+    TutorialContent::Register();
     RegisterBattleContent();
     RegisterSceneTranstion();
     RegisterDialogHeroSelect();

@@ -8,6 +8,7 @@
 #include "content/art/PanelArt.h"
 #include "content/art/StyleSheet.h"
 #include "content/art/TileArt.h"
+#include "content/art/TutorialArt.h"
 
 namespace lw::content {
 
@@ -28,6 +29,7 @@ const PainterFamilies& PainterFamilies::All() {
         EffectArt::Register(f);
         PanelArt::Register(f);
         MapArt::Register(f);
+        TutorialArt::Register(f);
         return f;
     }();
     return all;

@@ -6,6 +6,7 @@
 #include "content/battle/DialogTemplates.h"
 #include "content/battle/EnemyBehaviours.h"
 #include "content/battle/GoddessStrikes.h"
+#include "content/tutorial/TutorialContent.h"
 #include "content/battle/HeroBarTemplates.h"
 #include "content/battle/HeroBehaviours.h"
 #include "content/battle/SkillEffects.h"
@@ -72,6 +73,8 @@ void BuildUnit(GameObject& root, const std::string& figureId, UnitKind kind) {
     bar->SetActive(false);
     if (kind != UnitKind::Hero) EnemyBehaviours::AttachUnit(root, figureId);
     if (kind == UnitKind::Hero) HeroBehaviours::AttachUnit(root, figureId);
+    // The tutorial has the player tap the Ashe it just placed.
+    if (kind == UnitKind::Hero && figureId == GameStatic::mHeroesId[0]) TutorialContent::Point(root, 6, {0, 0.4f, 0});
 }
 
 void RegisterUnit(const std::string& path, const std::string& figureId, UnitKind kind) {
@@ -136,6 +139,7 @@ void RegisterUnits() {
             auto* box = root.AddComponent<BoxCollider2D>(Vec2{1.2f, 4.4f}, true);
             box->SetOffset({0, 0.6f});
             HeroBehaviours::AttachGoddess(root);
+            TutorialContent::Point(root, 22, {0, 0.6f, 0});
         });
     }
 }
@@ -155,6 +159,7 @@ void RegisterHud() {
         label->SetLocalPosition({0, -0.05f, -0.1f});
         auto* timer = root.AddComponent<UINextTimeRound>();
         timer->txtTimer = AddText(*label, 30, {1, 1, 1, 1}, "UI_1");
+        TutorialContent::Point(root, 8);
     });
     Resources::Register("UI/UI_TextAwardPower", [](GameObject& root) {
         root.layer = kLayerUI;

@@ -9,6 +9,7 @@
 #include "content/battle/LevelUpPanel.h"
 #include "content/battle/HudButtons.h"
 #include "content/battle/SkillButtons.h"
+#include "content/tutorial/TutorialContent.h"
 #include "content/ui/ScreenAnchor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -81,6 +82,8 @@ GridMap* BuildGrid(int land) {
             tile->AddComponent<TouchItem>();
             tile->AddComponent<Tile>();
             tile->AddComponent<Dropzone>();
+            // The first drag of the tutorial ends on the middle lane, near the Goddess.
+            if (r == 2 && c == 1) TutorialContent::Point(*tile, 51);
             grid->gridMap[static_cast<std::size_t>(r)].tileMap.push_back(tile);
         }
     }
@@ -103,6 +106,7 @@ void BuildGameScene(SceneBuild& build) {
     auto parts = std::make_shared<GameSceneParts>();
     SoundService::AddTo();
     GameObject::Create("AdsController")->AddComponent<AdsController>();
+    TutorialContent::AddController();
     parts->land = GameStatic::mLandSelected >= 1 && GameStatic::mLandSelected <= 5 ? GameStatic::mLandSelected : 1;
 
     GameObject* camera = GameObject::Create("Main Camera");
@@ -170,6 +174,7 @@ void BuildGameScene(SceneBuild& build) {
         bar->sortingLayerName = "UI";
         bar->clipRect = {0, -1, 1, 1};
         hud->clipBarUtilmate = bar;
+        TutorialContent::Point(*ultimate, 23);
         HudButtons::Build(*hud, *intro);
         SkillButtons::Build(*intro->Anchor_LowerRight);
     });

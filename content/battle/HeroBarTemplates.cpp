@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/TouchItem.h"
+#include "content/tutorial/TutorialContent.h"
 #include "game/battle/Drag_Icon_Hero.h"
 #include "game/battle_ui/UI_Icon_Hero.h"
 #include "game/state/GameStatic.h"
@@ -67,6 +68,8 @@ void BuildIcon(GameObject& root, const std::string& unitId) {
     box->SetEnabled(false);
     root.AddComponent<UIDragItemCustom>()->uiItem = item;
     root.AddComponent<Drag_Icon_Hero>()->box2D = box;
+    // The tutorial's first drag takes Ashe, the hero it had the player pick.
+    if (unitId == GameStatic::mHeroesId[0]) TutorialContent::Point(root, 5, {}, TutHintSide::Side::Right);
 }
 
 void BuildLockedIcon(GameObject& root, const std::string& unitId) {

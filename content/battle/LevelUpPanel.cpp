@@ -1,5 +1,6 @@
 #include "content/battle/LevelUpPanel.h"
 
+#include "content/tutorial/TutorialContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ClippedSprite.h"
@@ -74,6 +75,9 @@ GameObject* LevelUpPanel::Build() {
     // meant for the next unit lands on that unit.
     GameObject* up = Button("UI_Up", *panel, {-0.66f, -0.05f, 0}, "lv_up", 0.56f);
     levelUp->UI_Up = up->GetComponent<SpriteRenderer>();
+    // The fingertip low on the button's right, so the hand leaves the price beneath it in sight,
+    // and the hint below, clear of the level and HP above.
+    TutorialContent::Point(*up, 7, {0.16f, -0.12f, 0}, TutHintSide::Side::Below);
     GameObject* price = Part("Price", *panel, {-0.66f, -0.47f, -0.01f});
     Picture(*Part("Seed", *price, {-0.3f, 0, 0}), "icon_power", {0.26f, 0.26f}, "UI_1", 1);
     levelUp->textPowerRequire = Label(*Part("textPowerRequire", *price, {0.1f, 0, 0}), 22, {1, 1, 1, 1});

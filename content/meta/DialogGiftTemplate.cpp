@@ -20,7 +20,7 @@ constexpr Vec2 kPanel{7.4f, 5.0f};
 TextMesh* GiftRow(GameObject& panel, GameObject& gift, int n, const char* icon, float y, Ref<GameObject>& watch) {
     const std::string number = std::to_string(n);
     GameObject* row =
-        UiButton::Picture(panel, "Gift" + number, {"panel_row", {5.8f, 1.1f}, {0, y, -0.05f}, "UI_1", 1})->gameObject();
+        UiButton::Picture(panel, "Gift" + number, {"row_gift", {5.8f, 1.1f}, {0, y, -0.05f}, "UI_1", 1})->gameObject();
     UiButton::Picture(*row, "Icon", {icon, {0.75f, 0.75f}, {-2.3f, 0, -0.02f}, "UI_1", 2});
     TextMesh* amount = UiButton::Label(*row, "Amount", "0", {-1.75f, 0.01f, -0.02f}, 36, 2, TextAnchor::MiddleLeft, "UI_1");
     amount->SetColor({1, 0.9f, 0.35f, 1});
@@ -43,7 +43,7 @@ void BuildGift(GameObject& root) {
     // The panel opens at the screen's centre, wherever the box sits.
     GameObject* panel = MetaObject("UIDialogGift", &root, {0, 0, -1});
     gift->UIDialogGift = panel;
-    DialogBackdrop(*panel, kPanel);
+    DialogBackdrop(*panel, "panel_gift", kPanel);
     UiButton::Picture(*panel, "Ribbon", {"ribbon_title", {4.0f, 0.8f}, {0, 2.45f, 0.1f}, "UI_1", 0});
     DialogLabel(*panel, "Title", {0, 2.49f, 0}, 32, "gift_title", 1);
     UiButton::Add(*panel, "btnGiftClose", {"btn_close", {0.72f, 0.72f}, {3.45f, 2.3f, -0.1f}, "UI_1", 2}, &root,

@@ -4,6 +4,7 @@
 
 #include "content/battle/GameScene.h"
 #include "content/figures/FigureFactory.h"
+#include "content/tutorial/TutorialContent.h"
 #include "content/ui/PressedLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -139,6 +140,9 @@ void BuildHeroTab(GameObject& tab, GameObject& dialog, DialogHeroSelect& select)
             GameObject* check = Child(*box, "checkin", {0.52f, 1.38f, -0.2f});
             Look(*check, "checkin", {0.5f, 0.5f}, "UI_1", 6);
             check->SetActive(false);
+            // The tutorial picks Ashe, the one hero a new player owns, and later the hero bought
+            // in the gallery, the next box.
+            if (p == 0 && i < 2) TutorialContent::Point(*box, i == 0 ? 3 : 20, {0, kBox.y * 0.2f, 0});
             select.HeroesInBox.emplace_back(box);
         }
     }
@@ -187,8 +191,10 @@ void BuildDialog(GameObject& root) {
     GameObject* toggle = Button(root, root, "BtnSwitch", "btn_hero_switch", {-3.95f, kBottomRowY, -0.1f}, {1.9f, 0.9f},
                                 "OnClickSwitchMapAndHero");
     select->textButtonSwitch = Label(*Child(*toggle, "Text", {0, 0.03f, -0.05f}), 28);
+    for (const int step : {2, 19}) TutorialContent::Point(*toggle, step);
     GameObject* play = Button(root, root, "BtnPlay", "btn_play", {3.95f, kBottomRowY, -0.1f}, {1.9f, 0.95f}, "OnClickPlay");
     select->colliderBtnPlay = play->GetComponent<BoxCollider2D>();
+    for (const int step : {4, 21}) TutorialContent::Point(*play, step);
 
     for (std::size_t i = 0; i < GameStatic::mHeroesId.size(); ++i)
         select->HeroesUnder[i] = Resources::Load("UI/HeroSelect/Hero_" + GameStatic::mHeroesId[i]);

@@ -5,6 +5,7 @@
 #include "content/figures/FigureFactory.h"
 #include "content/meta/DialogTemplates.h"
 #include "content/meta/MetaSceneParts.h"
+#include "content/tutorial/TutorialContent.h"
 #include "content/ui/UiButton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -54,19 +55,21 @@ GameObject* AddAvatar(GameObject& content, GameObject& dialog, DialogHero& hero,
     avatar->AddComponent<Id>()->_Id = gallery;
     // First child: the owned mark.
     UiButton::Picture(*avatar, "Owned", {"checkin", {0.42f, 0.42f}, {0.46f, 0.46f, -0.05f}, "UI_1", 6});
-    UiButton::Picture(*avatar, "Card", {"panel_card", {1.38f, 1.86f}, {0, -0.28f, 0.04f}, "UI_1", 1});
+    UiButton::Picture(*avatar, "Card", {"card_gallery_avatar", {1.38f, 1.86f}, {0, -0.28f, 0.04f}, "UI_1", 1});
     UiButton::Picture(*avatar, "Coin", {"icon_gold", {0.3f, 0.3f}, {-0.42f, -0.98f, -0.02f}, "UI_1", 4});
     TextMesh* cost = UiButton::Label(*avatar, "Cost", "0", {0.1f, -0.98f, -0.02f}, 22, 4, TextAnchor::MiddleCenter, "UI_1");
     cost->SetColor({1, 1, 0, 1});
     hero.spriteAvatars.emplace_back(avatar->GetComponent<SpriteRenderer>());
     hero.textCosts.emplace_back(cost);
+    // The tutorial shows the first hero a new player does not own, and buys it.
+    if (i == 1) TutorialContent::Point(*avatar, 10);
     return avatar;
 }
 
 void BuildAvatarList(GameObject& root, DialogHero& hero) {
     // The finger finds the list by the draw order of the picture on the same object.
     GameObject* window =
-        UiButton::Picture(root, "scrollRoot", {"panel_well", {kWindow.x + 0.2f, kWindow.y + 0.2f}, kWindowAt, "UI_1", 0})
+        UiButton::Picture(root, "scrollRoot", {"well_gallery_list", {kWindow.x + 0.2f, kWindow.y + 0.2f}, kWindowAt, "UI_1", 0})
             ->gameObject();
     window->AddComponent<BoxCollider2D>(kWindow);
     auto* windowItem = window->AddComponent<TouchItem>();
@@ -92,6 +95,8 @@ void BuildAvatarList(GameObject& root, DialogHero& hero) {
     GameObject* buy = UiButton::Add(*content, "btnBuyHero", {"btn_buy_hero", {1.2f, 0.5f}, {0, 0, -0.2f}, "UI_1", 7}, &root,
                                     "OnClickBuyHero");
     DialogLabel(*buy, "Label", {0, 0.02f, -0.02f}, 22, "hero_buy", 7);
+    // On the button's right, so the hand leaves the price under it in sight.
+    TutorialContent::Point(*buy, 11, {0.4f, 0.05f, 0});
     buy->SetActive(false);
     hero.FrameBuy = buy;
 }
@@ -100,7 +105,7 @@ void BuildAvatarList(GameObject& root, DialogHero& hero) {
 // also play their attack when tapped.
 void BuildShowcase(GameObject& root, DialogHero& hero) {
     GameObject* stage = MetaObject("Stage", &root, {1.55f, -0.25f, 0});
-    UiButton::Picture(*stage, "Well", {"panel_well", {2.7f, 4.6f}, {0, 0.25f, 0.05f}, "UI_1", 0});
+    UiButton::Picture(*stage, "Well", {"well_gallery_stage", {2.7f, 4.6f}, {0, 0.25f, 0.05f}, "UI_1", 0});
     for (int i = 0; i < kHeroes; ++i) {
         GameObject* figure = MetaObject("Figure_" + std::to_string(i), stage, {0, -1.7f, -0.05f});
         figure->SetLocalScale({2.5f, 2.5f, 1});
@@ -126,7 +131,7 @@ void BuildShowcase(GameObject& root, DialogHero& hero) {
     float y = 2.0f;
     for (const Stat& s : stats) {
         GameObject* row =
-            UiButton::Picture(root, std::string("Row_") + s.term, {"panel_row", {2.95f, 0.52f}, {4.4f, y, -0.05f}, "UI_1", 1})
+            UiButton::Picture(root, std::string("Row_") + s.term, {"row_gallery_stat", {2.95f, 0.52f}, {4.4f, y, -0.05f}, "UI_1", 1})
                 ->gameObject();
         DialogLabel(*row, "Name", {-1.35f, 0.01f, -0.02f}, 22, s.term, 2, TextAnchor::MiddleLeft);
         hero.*(s.text) = UiButton::Label(*row, "Value", "0", {1.35f, 0.01f, -0.02f}, 24, 2, TextAnchor::MiddleRight, "UI_1");
@@ -147,10 +152,12 @@ void BuildShowcase(GameObject& root, DialogHero& hero) {
 void BuildDialog(GameObject& root) {
     root.layer = UiButton::kLayerUI;
     auto* hero = root.AddComponent<DialogHero>();
-    DialogBackdrop(root, kPanel);
+    DialogBackdrop(root, "panel_gallery", kPanel);
     UiButton::Picture(root, "Ribbon", {"ribbon_title", {4.0f, 0.8f}, {0, 3.2f, 0.1f}, "UI_1", 0});
     DialogLabel(root, "Title", {0, 3.24f, 0}, 32, "hero_title", 1);
-    UiButton::Add(root, "btnHeroBack", {"btn_back", {0.8f, 0.8f}, {-5.7f, 3.1f, -0.1f}, "UI_1", 2}, &root, "OnClickBack");
+    GameObject* back =
+        UiButton::Add(root, "btnHeroBack", {"btn_back", {0.8f, 0.8f}, {-5.7f, 3.1f, -0.1f}, "UI_1", 2}, &root, "OnClickBack");
+    TutorialContent::Point(*back, 12);
     BuildAvatarList(root, *hero);
     BuildShowcase(root, *hero);
 }

@@ -19,7 +19,7 @@ constexpr Vec2 kPanel{10.6f, 6.6f};
 constexpr float kCardPitch = 3.2f, kCardY = -1.0f;
 
 void BuildTip(GameObject& root, DialogShop& shop) {
-    GameObject* tip = UiButton::Picture(root, "Tip", {"panel_tip", {9.2f, 1.7f}, {0, 1.75f, 0}, "UI_1", 0})->gameObject();
+    GameObject* tip = UiButton::Picture(root, "Tip", {"tip_shop", {9.2f, 1.7f}, {0, 1.75f, 0}, "UI_1", 0})->gameObject();
     shop.uiIconTips = UiButton::Picture(*tip, "Icon", {"shop_skillicon1", {1.25f, 1.25f}, {-3.85f, 0, -0.02f}, "UI_1", 2});
     TextMesh* text = UiButton::Label(*tip, "Text", Localization::Get("shop_skill_1dt"), {-3.0f, 0, -0.02f}, 24, 2, TextAnchor::MiddleLeft, "UI_1");
     text->wrapWidth = 690;
@@ -33,7 +33,7 @@ void BuildSkillCard(GameObject& root, DialogShop& shop, int kind) {
     const std::string number = std::to_string(kind);
     const float x = kCardPitch * static_cast<float>(kind - 2);
     GameObject* card =
-        UiButton::Picture(root, "Card" + number, {"panel_card", {2.8f, 3.3f}, {x, kCardY, 0}, "UI_1", 0})->gameObject();
+        UiButton::Picture(root, "Card" + number, {"card_shop", {2.8f, 3.3f}, {x, kCardY, 0}, "UI_1", 0})->gameObject();
     GameObject* picture = UiButton::Add(*card, "btnSkillTip" + number,
                                         {"shop_skillicon" + number, {1.35f, 1.35f}, {0, 0.7f, -0.02f}, "UI_1", 2}, &root,
                                         "OnClickSkill");
@@ -53,7 +53,7 @@ void BuildSkillCard(GameObject& root, DialogShop& shop, int kind) {
 void BuildDialog(GameObject& root) {
     root.layer = UiButton::kLayerUI;
     auto* shop = root.AddComponent<DialogShop>();
-    DialogBackdrop(root, kPanel);
+    DialogBackdrop(root, "panel_shop", kPanel);
     UiButton::Picture(root, "Ribbon", {"ribbon_title", {4.0f, 0.8f}, {0, 3.05f, 0.1f}, "UI_1", 0});
     DialogLabel(root, "Title", {0, 3.09f, 0}, 32, "shop_title", 1);
     UiButton::Add(root, "btnShopBack", {"btn_back", {0.8f, 0.8f}, {-4.85f, 2.95f, -0.1f}, "UI_1", 2}, &root, "OnClickBack");

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "content/figures/FigureFactory.h"
-#include "content/meta/LocalizedText.h"
+#include "content/meta/DialogTemplates.h"
+#include "content/meta/MetaSceneParts.h"
 #include "content/meta/TalentPointsLabel.h"
+#include "content/tutorial/TutorialContent.h"
+#include "content/ui/BackgroundCover.h"
 #include "content/ui/PressedLook.h"
 #include "content/ui/UiButton.h"
 #include "engine/core/GameObject.h"
@@ -73,13 +76,6 @@ GameObject* Child(GameObject& parent, const std::string& name, Vec3 local) {
 
 TextMesh* Text(GameObject& parent, const std::string& name, Vec3 local, int fontSize, TextAnchor anchor = TextAnchor::MiddleCenter) {
     return UiButton::Label(parent, name, "", local, fontSize, kText, anchor, kFront);
-}
-
-// A caption in the current language.
-TextMesh* Caption(GameObject& parent, const std::string& name, Vec3 local, int fontSize, const std::string& term) {
-    TextMesh* text = Text(parent, name, local, fontSize);
-    text->gameObject()->AddComponent<LocalizedText>(term);
-    return text;
 }
 
 // A window over a longer content: its box takes the finger, a clip keeps what lies beside it out
@@ -165,6 +161,8 @@ void BuildTalentPages(GameObject& root, DialogSkills& dialog) {
             auto* talent = icon->AddComponent<UI_Icon_Skill>();
             talent->index = slot;
             talent->id = std::to_string(4001 + slot);
+            // The tutorial selects the first talent, the one a new player can learn.
+            if (slot == 0) TutorialContent::Point(*icon, 15);
             dialog.icons.emplace_back(icon);
         }
     }
@@ -193,7 +191,9 @@ void BuildDetail(GameObject& root, DialogSkills& dialog) {
     dialog.textValue = value;
     TextMesh* desc = Text(*panel, "textDesc", {0, 0.7f, -0.05f}, 22, TextAnchor::UpperCenter);
     desc->wrapWidth = 300;
+    // Plain on the dark well: an outline's wider glyphs would wrap the lines differently.
     desc->bold = false;
+    desc->outlineWidth = 0;
     dialog.textDesc = desc;
     UiButton::Picture(*panel, "CostIcon", {"icon_talent", {0.5f, 0.5f}, {-0.45f, -0.95f, -0.05f}, kFront, kText});
     TextMesh* cost = Text(*panel, "textCost", {-0.1f, -0.95f, -0.05f}, 36, TextAnchor::MiddleLeft);
@@ -201,7 +201,8 @@ void BuildDetail(GameObject& root, DialogSkills& dialog) {
     dialog.textCost = cost;
     GameObject* buy = UiButton::Add(*panel, "btnSkillBuy", {"btn_learn", {2.2f, 0.9f}, {0, -1.9f, -0.05f}, kFront, kButton}, &root,
                                     "OnClickBuy");
-    Caption(*buy, "Label", {0, 0.03f, -0.01f}, 32, "skills_buy")->sortingOrder = kButton + 1;
+    DialogLabel(*buy, "Label", {0, 0.03f, -0.01f}, 32, "skills_buy", kButton);
+    TutorialContent::Point(*buy, 16);
 }
 
 void BuildDialog(GameObject& root) {
@@ -211,14 +212,17 @@ void BuildDialog(GameObject& root) {
 
     // The screen behind stays in sight, dimmed, and hears no touch through the dialog.
     // Pictures are painted at the size they are drawn, so a frame of the dialog only copies them.
-    GameObject* dim = UiButton::Picture(root, "Dim", {"dim_screen", {12.8f, 7.2f}, {0, 0, 0.3f}, kBack, 0})->gameObject();
+    GameObject* dim = UiButton::Picture(root, "Dim", {"dim_screen", kMetaScreen, {0, 0, 0.3f}, kBack, 0})->gameObject();
+    dim->AddComponent<BackgroundCover>(kMetaScreen);  // every screen shape
     dim->AddComponent<BoxCollider2D>(Vec2{30, 18});
     UiButton::Picture(root, "Panel", {"panel_skills", kPanel, {0, kPanelY, 0.2f}, kBack, 1});
     const float top = kPanelY + kPanel.y / 2;
     UiButton::Picture(root, "Ribbon", {"ribbon_title", {5.2f, 0.96f}, {0, top, 0.1f}, kFront, kWell});
-    Caption(root, "Title", {0, top + 0.04f, 0}, 34, "skills_title");
-    UiButton::Add(root, "btnSkillsClose", {"btn_close", {0.72f, 0.72f}, {kPanel.x / 2 - 0.45f, top - 0.3f, -0.1f}, kFront, kButton},
-                  &root, "OnClickBack");
+    DialogLabel(root, "Title", {0, top + 0.04f, 0}, 34, "skills_title", kText);
+    GameObject* close =
+        UiButton::Add(root, "btnSkillsClose", {"btn_close", {0.72f, 0.72f}, {kPanel.x / 2 - 0.45f, top - 0.3f, -0.1f}, kFront, kButton},
+                      &root, "OnClickBack");
+    TutorialContent::Point(*close, 17);
 
     dialog->spriteTileName = UiButton::Picture(root, "spriteTileName", {"tile1034", {2.6f, 0.7f}, {kTalentWindowAt.x, kTopRowY, 0}, kFront, kIcon});
     GameObject* points =
@@ -247,6 +251,8 @@ void BuildIconRed(GameObject& root, int hero) {
     auto* red = root.AddComponent<UI_Icon_Hero_Red>();
     red->index = hero;
     red->id = GameStatic::mHeroesId[static_cast<std::size_t>(hero)];
+    // The tutorial has the player choose Ashe, the hero every player owns.
+    if (hero == 0) TutorialContent::Point(root, 14);
 }
 
 }  // namespace

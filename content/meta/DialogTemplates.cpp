@@ -4,6 +4,7 @@
 #include "content/meta/DialogHeroTemplate.h"
 #include "content/meta/DialogShopTemplate.h"
 #include "content/meta/LocalizedText.h"
+#include "content/ui/BackgroundCover.h"
 #include "content/ui/ScreenAnchor.h"
 #include "content/ui/UiButton.h"
 #include "engine/core/GameObject.h"
@@ -56,11 +57,12 @@ TextMesh* DialogLabel(GameObject& parent, const std::string& name, Vec3 local, i
     return label;
 }
 
-void DialogBackdrop(GameObject& root, Vec2 panel) {
-    // The shade reaches well past the screen, whatever the screen's shape.
-    GameObject* dim = UiButton::Picture(root, "Dim", {"dim", {30, 18}, {0, 0, 0.3f}, "UI_0", 0})->gameObject();
+void DialogBackdrop(GameObject& root, const std::string& panel, Vec2 size) {
+    // Painted at the screen's size, so a frame copies it; a screen of another shape scales it.
+    GameObject* dim = UiButton::Picture(root, "Dim", {"dim_screen", {12.8f, 7.2f}, {0, 0, 0.3f}, "UI_0", 0})->gameObject();
     dim->AddComponent<BoxCollider2D>(Vec2{30, 18});
-    UiButton::Picture(root, "Panel", {"panel_dialog", panel, {0, -0.05f, 0.2f}, "UI_0", 1});
+    dim->AddComponent<BackgroundCover>(Vec2{12.8f, 7.2f});
+    UiButton::Picture(root, "Panel", {panel, size, {0, -0.05f, 0.2f}, "UI_0", 1});
 }
 
 }  // namespace lw::content

@@ -22,13 +22,14 @@ struct MetaDialogs {
     GameObject* shop = nullptr;
 };
 MetaDialogs AddMetaDialogs(GameObject& camera);
-/// The gift box, at `at` under `camera`.
+/// The gift box, at `at` under `camera`, hung from the screen's upper left corner.
 void AddGiftBox(GameObject& camera, Vec3 at);
 
 /// A text of a dialog in the current language, on the dialogs' sorting layer.
 TextMesh* DialogLabel(GameObject& parent, const std::string& name, Vec3 local, int fontSize, const std::string& term,
                       int sortingOrder, TextAnchor anchor = TextAnchor::MiddleCenter);
-/// The shade over the screen behind a dialog, which no touch passes, and the dialog's frame.
-void DialogBackdrop(GameObject& root, Vec2 panel);
+/// The shade over the screen behind a dialog, which no touch passes, and the dialog's frame: the
+/// sprite `panel`, painted at the size it is drawn.
+void DialogBackdrop(GameObject& root, const std::string& panel, Vec2 size);
 
 }  // namespace lw::content

@@ -8,6 +8,7 @@
 #include "content/meta/LandButtonLook.h"
 #include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
+#include "content/tutorial/TutorialContent.h"
 #include "content/ui/BackgroundCover.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -41,6 +42,7 @@ void LandButton(GameObject& parent, GameObject& controller, int land, Vec3 at) {
         ->gameObject()
         ->SetActive(false);
     // In the empty foot of the medal's picture, close under its number.
+    if (land == 1) TutorialContent::Point(*button, 0);
     MetaLabel(*button, "Name", {0, -kLandButton.y * 0.5f + 0.24f, -0.02f}, 24, "home_land_" + number,
               TextAnchor::UpperCenter);
 }

@@ -7,6 +7,7 @@
 #include "content/meta/MetaSceneParts.h"
 #include "content/meta/StagePadLook.h"
 #include "content/ui/ColourSafeMark.h"
+#include "content/tutorial/TutorialContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider2D.h"
@@ -14,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TouchItem.h"
 #include "game/meta/LandController.h"
+#include "game/state/GameStatic.h"
 
 namespace lw::content {
 namespace {
@@ -65,8 +67,16 @@ void BuildLandMap(GameObject& root, int land) {
     UiButton::Picture(*board, "Frame", {"panel_well", {kMetaScreen.x + 0.6f, kMetaScreen.y + 0.6f}, {0, 0, 0.6f}, "BG", 1});
     UiButton::Picture(*board, "Picture", {"map_bg_" + std::to_string(land), kMetaScreen, {0, 0, 0.5f}, "BG", 2});
     const auto& path = StyleSheet::Get().mapPath;
-    for (int s = 1; s <= kStages && s <= static_cast<int>(path.size()); ++s)
-        lands->Maps.emplace_back(StageButton(*board, root, s, ScreenSpot(path[static_cast<std::size_t>(s - 1)])));
+    // The tutorial's first stage, and later the stage its first win opened (the newest open one).
+    const int newest = land >= 1 && land <= static_cast<int>(GameStatic::mStageLock.size())
+                           ? GameStatic::mStageLock[static_cast<std::size_t>(land - 1)]
+                           : 1;
+    for (int s = 1; s <= kStages && s <= static_cast<int>(path.size()); ++s) {
+        GameObject* stage = StageButton(*board, root, s, ScreenSpot(path[static_cast<std::size_t>(s - 1)]));
+        if (s == 1) TutorialContent::Point(*stage, 1);
+        if (s == newest) TutorialContent::Point(*stage, 18);
+        lands->Maps.emplace_back(stage);
+    }
 }
 
 }  // namespace

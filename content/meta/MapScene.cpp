@@ -6,6 +6,7 @@
 #include "content/meta/DialogSettingsTemplate.h"
 #include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
+#include "content/tutorial/TutorialContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -47,6 +48,9 @@ void BuildMap(SceneBuild&) {
     map->Dialog_Shop = dialogs.shop;
     Anchored(SettingsButton(*camera, {-kMetaScreen.x / 2 + 0.6f, -kMetaScreen.y / 2 + 0.6f, 0}, *camera, kMetaSorting, 10),
              ScreenAnchor::kLowerLeft);
+    // Back from the first battle, the tutorial opens the gallery here, then the skills.
+    if (GameObject* heroes = camera->FindInTree("btnHeroes")) TutorialContent::Point(*heroes, 9);
+    if (GameObject* skills = camera->FindInTree("btnSkills")) TutorialContent::Point(*skills, 13);
     map->Dialog_Skill = AddDialogSkills(*camera);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/audio/SoundService.h"
 #include "content/meta/LocalizedText.h"
+#include "content/tutorial/TutorialContent.h"
 #include "content/ui/BackgroundCover.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -22,6 +23,7 @@ GameObject* StartMetaScene() {
     GameObject::Create("SaveGameController")->AddComponent<SaveGameController>();
     SoundService::AddTo();
     GameObject::Create("AdsController")->AddComponent<AdsController>();
+    TutorialContent::AddController();
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
     camera->AddComponent<Camera>()->clearBackground = true;

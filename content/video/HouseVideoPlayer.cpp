@@ -5,6 +5,8 @@
 #include "content/figures/FigureFactory.h"
 #include "content/meta/LocalizedText.h"
 #include "content/video/HouseVideo.h"
+#include "content/ui/BackgroundCover.h"
+#include "content/ui/ScreenAnchor.h"
 #include "content/ui/UiButton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/MusicPlayer.h"
@@ -59,6 +61,7 @@ void HouseVideoPlayer::Build(GameObject& root) {
     GameObject* backdrop =
         UiButton::Picture(root, "Backdrop", {"bg_1", {16.0f, 7.2f}, {0, 0, 0.2f}, kLayer, kOrder})->gameObject();
     backdrop->AddComponent<BoxCollider2D>(Vec2{30, 18});
+    backdrop->AddComponent<BackgroundCover>(Vec2{16.0f, 7.2f});
     UiButton::Picture(root, "Shade", {"dim", {30, 1.3f}, {0, 3.0f, 0.1f}, kLayer, kOrder + 1});
 
     // Ashe and Garen hold the lane; a slime and a troll come at them from the right.
@@ -82,15 +85,16 @@ void HouseVideoPlayer::Build(GameObject& root) {
     title->gameObject()->SetLocalScale({0.5f, 0.5f, 1});
     DOScale(title->gameObject(), {1, 1, 1}, 0.8f)->SetEase(Ease::OutQuad).SetUpdate(true);
     player->textCountdown = Caption(root, "Countdown", {4.3f, -3.1f, -0.1f}, 28, "");
+    Anchored(player->textCountdown->gameObject(), ScreenAnchor::kLowerRight);
 
     GameObject* skip = UiButton::Add(root, "btnSkipVideo", {"btn_next", {0.7f, 0.7f}, {5.9f, 3.05f, -0.2f}, kLayer, kOrder + 12},
                                      &root, "OnClickSkip");
-    player->btnSkipVideo = skip;
+    player->btnSkipVideo = Anchored(skip, ScreenAnchor::kUpperRight);
     GameObject* close = UiButton::Add(root, "btnCloseVideo",
                                       {"btn_video_close", {0.8f, 0.8f}, {5.9f, 3.05f, -0.2f}, kLayer, kOrder + 12}, &root,
                                       "OnClickClose");
     close->SetActive(false);
-    player->btnCloseVideo = close;
+    player->btnCloseVideo = Anchored(close, ScreenAnchor::kUpperRight);
 }
 
 void HouseVideoPlayer::Start() {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,19 @@ public:
     void Bytes(const void* data, std::size_t size) {
         const auto* p = static_cast<const unsigned char*>(data);
         for (std::size_t i = 0; i < size; ++i) mHash = (mHash ^ p[i]) * 0x100000001B3ULL;
+    }
+    /// Large data eight bytes a step (the rest byte by byte): the same spread, a fraction of the
+    /// time, but another value than Bytes gives for the same data.
+    void Words(const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p + i, 8);
+            mHash = (mHash ^ word) * 0x100000001B3ULL;
+            mHash ^= mHash >> 29;
+        }
+        Bytes(p + i, size - i);
     }
     /// The value's bytes as they lie in memory (plain numbers only).
     template <typename T>

@@ -9,13 +9,13 @@
 #include "engine/platform/Localization.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/tween/DOTween.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchItem.h"
 #include "game/battle/GameSpawner.h"
 #include "game/battle_ui/TutController.h"
 #include "game/data/DataConnector.h"
 #include "game/data/NumberText.h"
+#include "game/meta/PriceBlink.h"
 #include "game/meta/UI_Icon_Hero_Red.h"
 #include "game/meta/UI_Icon_Skill.h"
 #include "game/services/SoundController.h"
@@ -33,7 +33,7 @@ constexpr Vec3 kFirstHeroItem{0.6f, -0.6f, 0};
 constexpr float kHeroItemLength = 1.02f;
 // The talent's bought effect stays this long.
 constexpr float kUnlockEffectSeconds = 1;
-constexpr Color kCostRed{1, 0, 0, 1}, kCostYellow{1, 1, 0, 1};
+constexpr Color kCostYellow{1, 1, 0, 1};  // the cost at rest, as a blink leaves it
 
 // The colour form of a sprite name: every "_gray" taken out.
 std::string WithoutGray(std::string name) {
@@ -108,6 +108,10 @@ void DialogSkills::OnDisable() {
         if (item) Engine::Destroy(item.get());
     listStorage.clear();
     if (GameObject* light = SelectedLight.get()) light->SetActive(false);
+    // A blink cut short by closing would leave the cost red or faded for the next opening.
+    if (twn) twn->Kill();
+    twn = nullptr;
+    if (TextMesh* cost = textCost.get()) cost->SetColor(kCostYellow);
 }
 
 void DialogSkills::BuildHeroList() {
@@ -301,22 +305,7 @@ void DialogSkills::AddTalentBonus(int hero, const std::string& type, int value) 
 
 void DialogSkills::IncreaseSkillDetail(const std::string& type, int value) { AddTalentBonus(mIndexHero, type, value); }
 
-void DialogSkills::BlinkCost() {
-    if (twn) twn->Kill();
-    twn = nullptr;
-    TextMesh* cost = textCost.get();
-    if (!cost) return;
-    cost->SetColor(kCostRed);
-    Ref<TextMesh> text(cost);
-    twn = DOFade(ColorTarget{cost->gameObject(), [text] { return text ? text->GetColor() : Color{}; },
-                             [text](Color c) {
-                                 if (text) text->SetColor(c);
-                             }},
-                 0, 0.1f);
-    twn->SetEase(Ease::Linear).SetLoops(3, LoopType::Restart).OnComplete([text] {
-        if (text) text->SetColor(kCostYellow);
-    });
-}
+void DialogSkills::BlinkCost() { PriceBlink::Start(textCost.get(), twn); }
 
 // --- Buttons and the tutorial -----------------------------------------------------------------
 

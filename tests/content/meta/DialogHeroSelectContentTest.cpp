@@ -45,6 +45,8 @@ protected:
         if (!Engine::FindModule<PhysicsModule>()) Engine::AddModule(std::make_shared<PhysicsModule>());
         if (!Engine::FindModule<InputModule>()) Engine::AddModule(std::make_shared<InputModule>());
     }
+    // The modules go with the suite: a second input module in the next suite would eat its keys.
+    static void TearDownTestSuite() { Engine::ClearModules(); }
     void SetUp() override {
         ArtTest::SetUp();
         RecordProblems(problems);

@@ -17,10 +17,12 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Localization.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TouchCamera.h"
 #include "game/battle_ui/TutController.h"
 #include "game/meta/DialogSkills.h"
 #include "game/meta/HomeController.h"
@@ -43,6 +45,8 @@ protected:
         if (!Engine::FindModule<InputModule>()) Engine::AddModule(std::make_shared<InputModule>());
         if (!Engine::FindModule<TweenModule>()) Engine::AddModule(std::make_shared<TweenModule>());
     }
+    // The modules go with the suite: a second input module in the next suite would eat its keys.
+    static void TearDownTestSuite() { Engine::ClearModules(); }
     void SetUp() override {
         ArtTest::SetUp();
         dataFolder = UseNewDataFolder("skills");
@@ -228,6 +232,12 @@ TEST_F(DialogSkillsContentTest, TooFewPointsBlinkTheCostAndExactPointsBuyAndLeav
     EXPECT_EQ(settled.g, 1);
     EXPECT_EQ(settled.b, 0);
     EXPECT_EQ(settled.a, 1);
+    // Closed in the middle of a blink, the cost shows in full at the next opening.
+    Tap("btnSkillBuy");
+    Tap("btnSkillsClose");
+    Tap("btnSkills");
+    EXPECT_EQ(dialog->textCost->GetColor().g, 1);
+    EXPECT_EQ(dialog->textCost->GetColor().a, 1);
 
     GameStatic::SetTotalTalent(1);
     Tap("btnSkillBuy");
@@ -301,17 +311,21 @@ TEST_P(DialogSkillsTutorialTest, EachStepEndsOnItsOwnTapAndNoOther) {
     const TutorialCase c = GetParam();
     DialogSkills* dialog = OpenFromHome();
     ASSERT_NE(dialog, nullptr);
+    // The scene's own tutorial controller: an end moves it on and begins the next step at once,
+    // so each tap starts again from the step under test with every touch let through.
+    ASSERT_NE(TutController::Instance(), nullptr);
     int ended = 0;
-    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutController>();
-    tutorial->OnTutorialEnd.Subscribe([&ended] { ++ended; });
+    const EventHandle done = TutController::StepDone.Subscribe([&ended, &c](int step) { ended += step == c.step; });
     Frames(1);
-    GameStatic::tutIndex = c.step;
     for (const char* tap : {"HeroRed_0", "Talent_1", "btnSkillBuy", "btnSkillsClose"}) {
         SCOPED_TRACE(tap);
+        GameStatic::tutIndex = c.step;
+        Camera::main()->gameObject()->GetComponent<TouchCamera>()->eventMask = LayerMask::AllLayers;
         const int before = ended;
         Tap(tap);
         EXPECT_EQ(ended - before, std::string(tap) == c.tap ? 1 : 0);
     }
+    TutController::StepDone.Unsubscribe(done);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, DialogSkillsTutorialTest,

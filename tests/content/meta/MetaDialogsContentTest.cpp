@@ -60,10 +60,7 @@ protected:
     static inline std::vector<std::shared_ptr<EngineModule>> sModules;
     void SetUp() override {
         ArtTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "lw-dialogs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dataFolder = pattern;
-        AppPaths::SetDataFolder(dataFolder);
+        dataFolder = UseNewDataFolder("dialogs");
         GameSettings::Reset();
         GameStatic::ResetToInitial();
         GameStatic::tutIndex = 100;

@@ -41,6 +41,8 @@ protected:
                                                                       std::make_shared<TweenModule>()})
             Engine::AddModule(module);
     }
+    // The modules go with the suite: a second input module in the next suite would eat its keys.
+    static void TearDownTestSuite() { Engine::ClearModules(); }
     void SetUp() override {
         ArtTest::SetUp();
         dataFolder = UseNewDataFolder("meta");
@@ -185,6 +187,12 @@ TEST_F(MetaScenesContentTest, TheFingerGoesFromTheTitleToTheBattle) {
     ASSERT_EQ(Named("DialogHeroSelect").size(), 1u);
     Frames(5);
     Picture("meta_map_hero_select.png");
+    // A fresh install is led by the tutorial: play waits for the heroes tab and a pick.
+    Tap("BtnPlay");
+    Frames(1);
+    EXPECT_EQ(Scene(), "map");
+    Tap("BtnSwitch");
+    Tap("Box_0");
     Tap("BtnPlay");
     Frames(1);
     EXPECT_EQ(Scene(), "loading");

@@ -142,10 +142,17 @@ protected:
         const Vec2 centre = camera->WorldToScreenPoint({b.bounds.center.x, b.bounds.center.y, 0});
         const PickResult pick = TouchPicker::Pick(centre);
         ASSERT_TRUE(pick) << "nothing under its centre";
-        EXPECT_EQ(pick.object(), b.box) << "covered by " << pick.object()->name;
+        // A list item may be heard through its list's window, which lies over it and takes its
+        // presses (a snapping list tells a tap from a swipe itself).
+        TouchItem* hearer = b.item;
+        if (pick.object() != b.box)
+            for (GameObject* up = b.item->gameObject()->parent(); up; up = up->parent())
+                if (auto* list = up->GetComponent<TouchItem>(); list && list->receivePressFromChildren && up == pick.object())
+                    hearer = list;
+        EXPECT_TRUE(pick.object() == b.box || hearer != b.item) << "covered by " << pick.object()->name;
         int presses = 0;
-        const EventHandle h = b.item->OnPress.Subscribe([&](TouchItem&) { ++presses; });
-        const Ref<TouchItem> item = b.item;
+        const EventHandle h = hearer->OnPress.Subscribe([&](TouchItem&) { ++presses; });
+        const Ref<TouchItem> item = hearer;
         reach(centre);
         if (item) item->OnPress.Unsubscribe(h);  // a tap may have left the scene
         EXPECT_EQ(presses, 1) << "a finger at its centre does not press it";
@@ -199,7 +206,8 @@ protected:
         ASSERT_NE(dialog, nullptr) << dialogName;
         const auto inside = Buttons(dialog);
         EXPECT_GE(inside.size(), 2u);
-        for (const Button& b : inside) Check(b, PressAndSlideOff);
+        for (const Button& b : inside)
+            if (b.name != button) Check(b, PressAndSlideOff);  // the dialog may cover what opened it
     }
     static void Enter(const std::string& scene) {
         Engine::Reset();
@@ -238,11 +246,14 @@ TEST_P(ScreenShapesContentTest, EveryButtonOfTheTitleHomeMapAndHeroSelectionIsOn
     // The dialogs over home and over the map.
     for (const char* scene : {"home", "map"}) {
         SCOPED_TRACE(scene);
-        for (const auto& [button, dialog] : {std::pair{"btnSettings", "DialogSettings"}, std::pair{"btnSkills", "Dialog_Skill"}}) {
+        for (const auto& [button, dialog] : {std::pair{"btnSettings", "DialogSettings"}, std::pair{"btnSkills", "Dialog_Skill"},
+                                             std::pair{"btnHeroes", "Dialog_Hero"}, std::pair{"btnShop", "Dialog_Shop"}}) {
             Enter(scene);
             CheckDialogOpenedBy(button, dialog);
         }
     }
+    Enter("map");
+    CheckDialogOpenedBy("btnGift", "Dialog_Gift");
 }
 
 TEST_P(ScreenShapesContentTest, EveryButtonOfTheBattleAndItsDialogsIsOnScreenUncoveredAndPressed) {

@@ -1,5 +1,6 @@
 #include "game/heroes/Garen.h"
 
+#include "game/battle_ui/TutController.h"
 #include "tests/game/heroes/HeroFixture.h"
 #include "tests/game/heroes/HeroTargets.h"
 
@@ -80,6 +81,19 @@ TEST_F(GarenTest, DemaciaDoublesDefenceForEightSecondsAndNeitherStacksNorExtends
     EXPECT_FALSE(garen->isDemacia);
     EXPECT_FLOAT_EQ(garen->def, 20);
     EXPECT_TRUE(Engine::FindGameObjectsWithTag("Aura").empty());
+}
+
+TEST_F(GarenTest, HisUpgradeLeavesTheTutorialsLevellingStepToAshe) {
+    auto* tut = GameObject::Create("Tutorial")->AddComponent<TutController>();
+    int ends = 0;
+    tut->OnTutorialEnd.Subscribe([&ends] { ++ends; });
+    GameStatic::tutIndex = 7;
+    Garen* garen = Place();
+    GameStatic::SetGamePower(60);
+    garen->UpgradeLevel();
+    EXPECT_EQ(garen->mCurrentLevel, 2);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(GameStatic::tutIndex, 7);
 }
 
 }  // namespace

@@ -109,7 +109,8 @@ TEST_F(LandControllerTest, TheTutorialHearsTheMapOpenAndAStageChosen) {
         int tutIndex;
         int begun, ended;
     };
-    for (const Case& c : {Case{1, 1, 1}, Case{18, 0, 1}, Case{9, 1, 0}, Case{100, 0, 0}}) {
+    // Step 18's end begins step 19 at once, on the hero selection the tap opened.
+    for (const Case& c : {Case{1, 1, 1}, Case{18, 1, 1}, Case{9, 1, 0}, Case{100, 0, 0}}) {
         SCOPED_TRACE(c.tutIndex);
         tutorialBegun = tutorialEnded = 0;
         GameStatic::tutIndex = c.tutIndex;
