@@ -76,7 +76,7 @@ TEST(ScriptedRunTest, AFirstStageWonFromTheMenuOpensTheSecondOnTheMap) {
     std::ofstream(script) << "at 2 button btnPlay\nat 5 button btnLand1\nat 9 button btnStage1\n"
                              "at 10 button BtnSwitch\nat 10.5 button Box_0\nat 11 button BtnPlay\n"
                              "at 24 place 1 2 1\nat 25 tap-unit 2 1\nat 26 button UI_Up\nat 40 tap-timer\n"
-                             "at 41 place 0 1 0\nat 75 button btnFinish\nat 82 quit\n";
+                             "at 41 place 0 1 0\nat 103 button btnFinish\nat 110 quit\n";
     ASSERT_EQ(run.Play("--seed 1 --script " + script.string()), 0) << run.errors();
     const std::string log = run.log();
     EXPECT_EQ(Scenes(log), (std::vector<std::string>{"menu", "home", "map", "loading", "game", "map"}));

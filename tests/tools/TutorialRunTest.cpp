@@ -100,24 +100,24 @@ TEST(TutorialRunTest, AFreshInstallIsLedThroughAllTwentyFourStepsFromTheTitle) {
                              "at 25 tap-unit 2 1\n"
                              "at 26 button UI_Up\n"
                              "at 40 tap-timer\n"
-                             "at 70 button btnFinish\n"
-                             "at 75.5 button btnShop\n"  // step 9: the shop would cover the gallery's button
-                             "at 76 button btnHeroes\n"
-                             "at 77 button Avatar_1\n"
-                             "at 77.5 button btnBuyHero\n"
-                             "at 78 button btnHeroBack\n"
-                             "at 78.5 button btnSkills\n"
-                             "at 79 button HeroRed_0\n"
-                             "at 79.5 button Talent_0\n"
-                             "at 80 button btnSkillBuy\n"
-                             "at 80.5 button btnSkillsClose\n"
-                             "at 81 button btnStage2\n"
-                             "at 81.5 button BtnSwitch\n"
-                             "at 82 button Box_1\n"
-                             "at 82.5 button BtnPlay\n"
-                             "at 102 tap-goddess\n"
-                             "at 103 ultimate\n"
-                             "at 106 quit\n";
+                             "at 102 button btnFinish\n"
+                             "at 107.5 button btnShop\n"  // step 9: the shop would cover the gallery's button
+                             "at 108 button btnHeroes\n"
+                             "at 109 button Avatar_1\n"
+                             "at 109.5 button btnBuyHero\n"
+                             "at 110 button btnHeroBack\n"
+                             "at 110.5 button btnSkills\n"
+                             "at 111 button HeroRed_0\n"
+                             "at 111.5 button Talent_0\n"
+                             "at 112 button btnSkillBuy\n"
+                             "at 112.5 button btnSkillsClose\n"
+                             "at 113 button btnStage2\n"
+                             "at 113.5 button BtnSwitch\n"
+                             "at 114 button Box_1\n"
+                             "at 114.5 button BtnPlay\n"
+                             "at 134 tap-goddess\n"
+                             "at 135 ultimate\n"
+                             "at 138 quit\n";
     ASSERT_EQ(run.Play("--seed 1 --script " + script.string()), 0) << run.errors();
     const std::string log = run.log();
     EXPECT_EQ(Steps(log),
@@ -140,7 +140,7 @@ TEST(TutorialRunTest, AFreshInstallIsLedThroughAllTwentyFourStepsFromTheTitle) {
     EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
     const std::vector<Line> placed = Lines(log, "placed");
     ASSERT_EQ(placed.size(), 1u);
-    EXPECT_NE(placed[0].text.find("\"col\":1,\"cost\":50,\"event\":\"placed\",\"obj\":2,\"row\":2,\"slot\":1"),
+    EXPECT_NE(placed[0].text.find("\"col\":1,\"cost\":50,\"event\":\"placed\",\"obj\":3,\"row\":2,\"slot\":1"),
               std::string::npos);
     const std::string beforePlacing = log.substr(0, log.find("\"event\":\"placed\""));
     EXPECT_EQ(beforePlacing.find("\"value\":80"), std::string::npos) << "the Goddess took a tap in step 5";
