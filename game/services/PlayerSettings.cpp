@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/Localization.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
-#include "game/services/SoundController.h"
-#include "game/state/SaveGameController.h"
 
 namespace lw {
 namespace {
@@ -43,20 +39,6 @@ void PlayerSettings::Write(Preferences& prefs) const {
     prefs.SetInt(kLanguage, language == "English" ? 1 : language == "Vietnamese" ? 2 : 0);
     prefs.SetInt(kColourSafe, colourSafe ? 1 : 0);
     prefs.SetInt(kFastSpeed, fastSpeed ? 1 : 0);
-}
-
-void PlayerSettings::Change(void (*edit)(PlayerSettings&)) {
-    edit(Current());
-    ApplyLanguage();
-    if (SoundController* sound = SoundController::Instance()) sound->Mute();
-    if (SaveGameController* save = SaveGameController::Instance()) save->SaveGame();
-    Changed.Raise();
-}
-
-void PlayerSettings::ApplyLanguage() {
-    const std::string& chosen = Current().language;
-    const std::string language = chosen.empty() ? Platform::SystemLanguage() : chosen;
-    if (Localization::CurrentLanguage() != language) Localization::SetCurrentLanguage(language);
 }
 
 std::string PlayerSettings::NextLanguage(const std::string& language) {
