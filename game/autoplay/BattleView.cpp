@@ -72,11 +72,32 @@ void LookAtBar(BattleView& view, const Screen& screen) {
     }
 }
 
+// The Tile of each cell, found once for a grid's tile object and asked again only when the cell
+// holds another object or that Tile has gone: a battle keeps its tiles from start to end.
+const Tile* TileOf(const GridMap& grid, int row, int col) {
+    struct Cached {
+        const GameObject* object = nullptr;
+        Ref<Tile> tile;
+    };
+    static Ref<GridMap> cachedGrid;
+    static std::array<std::array<Cached, BattleView::kCols>, BattleView::kRows> cells;
+    if (cachedGrid.get() != &grid) {
+        cachedGrid = const_cast<GridMap*>(&grid);
+        cells = {};
+    }
+    Cached& cell = cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    const GameObject* tileObj = grid.TileAt(row, col);
+    if (cell.object != tileObj || !cell.tile) {
+        cell.object = tileObj;
+        cell.tile = tileObj ? tileObj->GetComponent<Tile>() : nullptr;
+    }
+    return cell.tile.get();
+}
+
 void LookAtGrid(BattleView& view, const GridMap& grid) {
     for (int row = 0; row < BattleView::kRows; ++row)
         for (int col = 0; col < BattleView::kCols; ++col) {
-            const GameObject* tileObj = grid.TileAt(row, col);
-            const Tile* tile = tileObj ? tileObj->GetComponent<Tile>() : nullptr;
+            const Tile* tile = TileOf(grid, row, col);
             if (!tile || !tile->isTaken) continue;
             BattleView::Cell& cell = view.grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
             cell.taken = true;
