@@ -99,8 +99,9 @@ std::string ReadArguments(const Grammar& g, const std::vector<std::string>& args
         command.numbers.push_back(*value);
     }
     if (g.kind == Kind::Resize)
-        for (const double side : command.numbers)
-            if (side < 1 || side > kLargestWindowSide) return "a window side of " + std::to_string(static_cast<long long>(side)) + " pixels (1 to 16384)";
+        for (std::size_t i = 0; i < command.numbers.size(); ++i)
+            if (command.numbers[i] < 1 || command.numbers[i] > kLargestWindowSide)
+                return "resize takes 1 to 16384 pixels a side, got " + args[i];
     if (g.kind == Kind::Drag && command.numbers.size() == 5 && command.numbers[4] < 0)
         return "negative drag time " + args[4];
     return {};
