@@ -299,15 +299,17 @@ TEST(ScriptedRunTest, TapPlaceAndPlacePutTheSameHeroForTheSamePriceOnAWideScreen
 }
 
 // The rules never read the screen: a battle whose screen changes shape again and again (during
-// the camera's intro too) plays event for event as one that keeps 16:9, and the HUD it is played
-// through is found wherever the new shape puts it.
+// the camera's intro too), or that starts on a wide or a tablet's screen, plays event for event
+// as one on 16:9, and the HUD it is played through is found wherever the shape puts it.
 TEST(ScriptedRunTest, ResizingTheScreenMidBattleChangesNothingInTheBattle) {
     const fs::path land1 = SourceDir() / "tests" / "scripts" / "land1.txt";
-    const auto play = [&](const std::string& resizes) {
+    const auto play = [&](const std::string& resizes, const std::string& window = "1280x720") {
         GameRun run;
         const fs::path script = run.dir / "battle.txt";
         std::ofstream(script) << std::ifstream(land1).rdbuf() << resizes;
-        EXPECT_EQ(run.Play("--land 1 --stage 3 --heroes 0,1,4,2,3,5 --seed 1 --script " + script.string()), 0)
+        EXPECT_EQ(run.Play("--land 1 --stage 3 --heroes 0,1,4,2,3,5 --seed 1 --window " + window + " --script " +
+                           script.string()),
+                  0)
             << run.errors();
         return std::regex_replace(run.log(), std::regex(",\"wallTime\":[0-9.e-]+"), "");
     };
@@ -317,6 +319,9 @@ TEST(ScriptedRunTest, ResizingTheScreenMidBattleChangesNothingInTheBattle) {
     EXPECT_NE(still.find("\"result\":\"win\""), std::string::npos);
     EXPECT_EQ(Count(resized, "\"event\":\"missed\""), 0);
     EXPECT_EQ(resized, still);
+    // Nor does the shape it starts at.
+    EXPECT_EQ(play("", "2560x1080"), still);
+    EXPECT_EQ(play("", "1024x768"), still);
 }
 
 TEST(ScriptedRunTest, HeadlessScreenshotsTakeTheWindowsSizeAtTheEndAndFromTheScript) {
