@@ -234,6 +234,7 @@ TEST(TutorialRunTest, FromTheSkillsThroughTheSecondBattleTheTutorialEndsWithTheG
                              "at 5 button btnLand1\n"
                              "at 8 button btnSkills\n"
                              "at 8.5 button HeroRed_0\n"
+                             "at 8.7 key back\n"           // step 15: the map would go home
                              "at 9 button btnSkillNext\n"  // step 15: the next page of talents
                              "at 9.3 button Talent_0\n"
                              "at 9.6 button btnSkillsClose\n"  // step 16: the dialog closes, the buy misses
@@ -245,6 +246,7 @@ TEST(TutorialRunTest, FromTheSkillsThroughTheSecondBattleTheTutorialEndsWithTheG
                              "at 11 button Box_1\n"
                              "at 11.5 button BtnPlay\n"
                              "at 30 place 1 2 1\n"    // step 22: no hero can be dragged
+                             "at 30.3 key back\n"     // step 22: a pause dialog no touch could reach
                              "at 30.5 skill 1 2 6\n"  // step 22: nothing but the Goddess takes a touch
                              "at 31 tap-goddess\n"
                              "at 31.5 skill 1 2 6\n"  // step 23: nothing but the bar
@@ -265,6 +267,8 @@ TEST(TutorialRunTest, FromTheSkillsThroughTheSecondBattleTheTutorialEndsWithTheG
     ASSERT_FALSE(talent.empty());
     EXPECT_NE(talent.back().text.find("\"value\":3}"), std::string::npos) << talent.back().text;
     EXPECT_EQ(Count(log, "\"event\":\"skill\""), 0);
+    EXPECT_EQ(Scenes(log), (std::vector<std::string>{"menu", "home", "map", "loading", "game"}));
+    EXPECT_EQ(Count(log, "\"name\":\"pause\""), 0);
     EXPECT_EQ(Count(log, "\"event\":\"ultimate\""), 1);
     // The one placement is the one after the tutorial, and the game runs on after its end.
     const double over = TimeOf(log, "end", 23);
