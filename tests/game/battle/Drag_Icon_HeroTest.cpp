@@ -125,15 +125,31 @@ TEST_F(PlacementTest, AtTheGoddessTutorialStepNoIconCanBePlacedEvenOneDraggedBef
     EXPECT_TRUE(TileOf(1, 1)->isTaken);
 }
 
-TEST_F(PlacementTest, APlacementEndsTheTutorialsPlacementStepOnly) {
+// Points 5 and 51 as the scenes carry them: on the hero's card and on the one tile to take it.
+void PointAt(GameObject* element, const std::string& name) {
+    GameObject* point = GameObject::Create(name, element);
+    point->tag = "_Tutorial";
+}
+
+TEST_F(PlacementTest, ThePlacementStepTakesOnlyThePointedCardAndEndsOnItsPlacementOnly) {
     StartStage("0", "", 300);
     auto* tut = GameObject::Create("Tutorial")->AddComponent<TutController>();
     int ends = 0;
     tut->OnTutorialEnd.Subscribe([&ends] { ++ends; });
     GameStatic::tutIndex = 5;
+    DropOnTile(1, 2, 4);  // before the step shows its pointer nothing is placed
+    EXPECT_FALSE(TileOf(2, 4)->isTaken);
+    PointAt(Icon(1), "tutPoint5");
+    PointAt(grid->TileAt(2, 4), "tutPoint51");
+    TutController::SetTutorialBegin();
+    const int power = GameStatic::GamePower();
+    DropOnTile(0, 2, 4);  // the tower onto the open tile: refused, nothing paid
+    EXPECT_FALSE(TileOf(2, 4)->isTaken);
+    EXPECT_EQ(GameStatic::GamePower(), power);
     DragIcon(1, {{-6.2f, 0.5f}});  // let go off the grid: nothing placed, the step goes on
     EXPECT_EQ(ends, 0);
     DropOnTile(1, 2, 4);
+    EXPECT_TRUE(TileOf(2, 4)->isTaken);
     EXPECT_EQ(ends, 1);
     GameStatic::tutIndex = 6;
     DropOnTile(0, 3, 4);
