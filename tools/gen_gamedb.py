@@ -120,8 +120,8 @@ KIND_ROLES = {
 }
 SHOOTING_BOSSES = {"2006", "2008", "2017", "2026"}
 BOSS_SIZE = {6: 1.0, 7: 1.15, 8: 1.3, 9: 1.6}
-LAND_HP = [1.0, 1.4, 1.8, 2.2, 2.6]
-LAND_ATK = [1.0, 1.3, 1.6, 1.9, 2.2]
+LAND_HP = [1.0, 1.4, 1.8, 2.0, 2.2]
+LAND_ATK = [1.0, 1.3, 1.6, 1.75, 1.9]
 KIND_WEIGHT = {"grunt": 5, "heavy": 2, "runner": 3, "brute": 1.5, "shooter": 3, "lobber": 2, "bomber": 2}
 
 
@@ -176,6 +176,8 @@ def hero_price(index):
 # --- Stages -----------------------------------------------------------------------------------------
 ROUNDS = [(3, 6), (4, 8), (5, 9), (7, 10), (8, 12)]
 LAND_DENSITY = [1.0, 1.1, 1.2, 1.3, 1.4]
+# Starting power on top of 150, by land: the later lands open with more heroes on the field.
+LAND_POWER = [0, 50, 100, 200, 300]
 
 
 def stage_id(land, stage):
@@ -393,7 +395,7 @@ def build():
             gold = 40 * land + 8 * (stage - 1) * land
             talent = 3 * land + (stage - 1) // 3
             mode = "2" if (land, stage) == (2, 5) else ("1" if land >= 2 and stage == 7 else "0")
-            power = 150 + 50 * (land - 1) + 10 * (stage - 1) + (150 if mode == "1" else 0) + (100 if mode == "2" else 0)
+            power = 150 + LAND_POWER[land - 1] + 10 * (stage - 1) + (150 if mode == "1" else 0) + (100 if mode == "2" else 0)
             goddess = "3006" if land == 5 and stage >= 6 else f"300{land}"
             boss_ids = sorted({k for r in rounds if r["isBoss"] == "1" for _, _, k in r["_entries"]
                                if int(k) % 10 >= 6})
