@@ -119,7 +119,9 @@ KIND_ROLES = {
     4: ["grunt", "runner", "shooter", "brute", "shooter", "heavy"],
 }
 SHOOTING_BOSSES = {"2006", "2008", "2017", "2026"}
-BOSS_SIZE = {6: 1.0, 7: 1.15, 8: 1.3, 9: 1.6}
+BOSS_SIZE = {6: 1.0, 7: 1.15, 8: 1.3}
+# The boss of a land's last stage (kind x9), by land: the fight a land's progress is for.
+LAST_BOSS_SIZE = [2.4, 3.3, 3.0, 3.4, 3.4]
 LAND_HP = [1.0, 1.4, 1.8, 2.0, 2.2]
 LAND_ATK = [1.0, 1.3, 1.6, 1.75, 1.9]
 KIND_WEIGHT = {"grunt": 5, "heavy": 2, "runner": 3, "brute": 1.5, "shooter": 3, "lobber": 2, "bomber": 2}
@@ -135,7 +137,7 @@ def enemy_role(kind):
 def enemy_stats(kind):
     land, slot = (kind - 2000) // 10, kind % 10
     hp, atk, df, vt, attack, area, award, skill_area = ROLES[enemy_role(kind)]
-    size = BOSS_SIZE.get(slot, 1.0)
+    size = LAST_BOSS_SIZE[land] if slot == 9 else BOSS_SIZE.get(slot, 1.0)
     return {
         "hp": half_up(hp * size * LAND_HP[land]),
         "atk": round(atk * size * LAND_ATK[land], 1),
@@ -178,6 +180,9 @@ ROUNDS = [(3, 6), (4, 8), (5, 9), (7, 10), (8, 12)]
 LAND_DENSITY = [1.0, 1.1, 1.2, 1.3, 1.4]
 # Starting power on top of 150, by land: the later lands open with more heroes on the field.
 LAND_POWER = [0, 50, 100, 200, 300]
+# A land's last stage is its test: more enemies in its second half, and less spare time on its clock.
+LAST_STAGE_DENSITY = [1.3, 1.3, 1.3, 1.2, 1.3]
+STAGE_SLACK, LAST_STAGE_SLACK = 1.7, 1.6
 
 
 def stage_id(land, stage):
@@ -235,7 +240,8 @@ def build_stage(land, stage):
     lane_factor = len(lanes) ** 0.6
     rows = []
     for r in range(rounds):
-        count = half_up((1.4 + 0.45 * r + 0.15 * (stage - 1)) * lane_factor * LAND_DENSITY[land - 1])
+        count = half_up((1.4 + 0.45 * r + 0.15 * (stage - 1)) * lane_factor * LAND_DENSITY[land - 1]
+                        * (LAST_STAGE_DENSITY[land - 1] if stage == 10 and 2 * r >= rounds else 1))
         if land == 1 and stage <= 2:
             # Enough of them that the Goddess alone falls: the one lane must be defended.
             count = max(count, FIRST_STAGES_MIN_COUNT + r)
@@ -289,9 +295,10 @@ def build_stage(land, stage):
     return rows
 
 
-def stage_time(rows):
+def stage_time(rows, stage):
     total = sum(int(r["nextRoundDelayTime"]) / 1000 + 1 for r in rows[:-1]) + rows[-1]["_last_delay"] / 1000 + 30
-    return max(120, 10 * math.ceil(1.7 * total / 10))
+    slack = LAST_STAGE_SLACK if stage == 10 else STAGE_SLACK
+    return max(120, 10 * math.ceil(slack * total / 10))
 
 
 def unit_creater(land, stage):
@@ -391,7 +398,7 @@ def build():
         for stage in range(1, 11):
             sid = stage_id(land, stage)
             rounds = build_stage(land, stage)
-            time = stage_time(rounds)
+            time = stage_time(rounds, stage)
             gold = 40 * land + 8 * (stage - 1) * land
             talent = 3 * land + (stage - 1) // 3
             mode = "2" if (land, stage) == (2, 5) else ("1" if land >= 2 and stage == 7 else "0")

@@ -130,7 +130,24 @@ std::optional<AutoMove> AutoPlayer::Defence(const BattleView& view,
         if (best < 0 || score > bestScore) best = row, bestScore = score;
     }
     if (best < 0) return std::nullopt;
-    return PlaceIn(view, best, lanes[static_cast<std::size_t>(best)]);
+    const Lane& lane = lanes[static_cast<std::size_t>(best)];
+    // Past its first two defenders a lane grows stronger by levels: a level-up adds a skill and
+    // keeps its hero alive where one more level-1 hero would fall to what it faces.
+    if (lane.heroes >= 2)
+        if (auto move = UpgradeIn(view, best)) return move;
+    return PlaceIn(view, best, lane);
+}
+
+// The lowest-level hero of the row whose level-up the power pays for.
+std::optional<AutoMove> AutoPlayer::UpgradeIn(const BattleView& view, int row) const {
+    std::optional<AutoMove> pick;
+    int pickLevel = 0;
+    for (int col = 0; col < BattleView::kCols; ++col) {
+        const BattleView::Cell& cell = At(view, row, col);
+        if (!cell.ours || cell.tower || cell.upgradeCost <= 0 || cell.upgradeCost > view.power) continue;
+        if (!pick || cell.level < pickLevel) pick = AutoMove{AutoMove::Kind::Upgrade, 0, row, col}, pickLevel = cell.level;
+    }
+    return pick;
 }
 
 // The dearest hero the power pays for, of the kind the lane lacks: an archer first, a knight in
