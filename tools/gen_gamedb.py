@@ -121,7 +121,7 @@ KIND_ROLES = {
 SHOOTING_BOSSES = {"2006", "2008", "2017", "2026"}
 BOSS_SIZE = {6: 1.0, 7: 1.15, 8: 1.3}
 # The boss of a land's last stage (kind x9), by land: the fight a land's progress is for.
-LAST_BOSS_SIZE = [2.4, 3.3, 3.0, 3.4, 3.4]
+LAST_BOSS_SIZE = [2.4, 3.3, 3.0, 3.4, 4.2]
 LAND_HP = [1.0, 1.4, 1.8, 2.0, 2.2]
 LAND_ATK = [1.0, 1.3, 1.6, 1.75, 1.9]
 KIND_WEIGHT = {"grunt": 5, "heavy": 2, "runner": 3, "brute": 1.5, "shooter": 3, "lobber": 2, "bomber": 2}
