@@ -74,8 +74,17 @@ HEROES = [
 CODES_BY_LEVEL = {1: [0, 1], 2: [0, 1, 2], 3: [0, 1, 2, 3], 4: [0, 1, 2, 3]}
 
 
+def hero_attack(hero):
+    """A ranged hero's level-1 atk: at least a third of a point of damage per second for each point
+    of its place cost, 3 % more for each later place in the gallery, so that a hero bought later is
+    worth its price on a crowded field (Ashe, the first, sets the rate)."""
+    index, _, _, melee, cost1, atk1, _, _, as1, _ = hero
+    return atk1 if melee else max(atk1, half_up(cost1 / 3 * (1 + 0.03 * index) * as1 / 1000))
+
+
 def hero_level(hero, level):
-    _, _, _, melee, cost1, atk1, hp1, def1, as1, area1 = hero
+    _, _, _, melee, cost1, _, hp1, def1, as1, area1 = hero
+    atk1 = hero_attack(hero)
     return {
         "atk": round(atk1 * 1.3 ** (level - 1), 1),
         "hp": half_up(hp1 * 1.3 ** (level - 1)),
@@ -121,9 +130,9 @@ KIND_ROLES = {
 SHOOTING_BOSSES = {"2006", "2008", "2017", "2026"}
 BOSS_SIZE = {6: 1.0, 7: 1.15, 8: 1.3}
 # The boss of a land's last stage (kind x9), by land: the fight a land's progress is for.
-LAST_BOSS_SIZE = [2.4, 3.3, 3.0, 3.4, 4.2]
-LAND_HP = [1.0, 1.4, 1.8, 2.0, 2.2]
-LAND_ATK = [1.0, 1.3, 1.6, 1.75, 1.9]
+LAST_BOSS_SIZE = [2.4, 3.3, 3.0, 4.0, 4.2]
+LAND_HP = [1.0, 2.1, 2.4, 2.8, 3.2]
+LAND_ATK = [1.0, 1.65, 1.9, 2.2, 2.5]
 KIND_WEIGHT = {"grunt": 5, "heavy": 2, "runner": 3, "brute": 1.5, "shooter": 3, "lobber": 2, "bomber": 2}
 
 
