@@ -42,7 +42,7 @@ public:
     /// Lanes a hero of the bar may stand on; the rest of the grid is the enemies' side.
     static constexpr int kTowerCol = 0;
     static constexpr int kFirstArcherCol = 1, kLastArcherCol = 4;
-    static constexpr int kFirstKnightCol = 5, kLastKnightCol = 6;
+    static constexpr int kFirstKnightCol = 3, kLastKnightCol = 6;
     static constexpr int kMaxHeroesPerLane = 5;
 
 private:
