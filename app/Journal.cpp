@@ -1,6 +1,7 @@
 #include "app/Journal.h"
 
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 namespace lw {
@@ -27,13 +28,25 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
+// The writer never writes "nan" or "inf": a clock or a pointer position that is not a number is
+// damage, not a battle to play.
 template <typename T>
 bool Read(std::string_view word, T& value, int base = 10) {
     const char* end = word.data() + word.size();
     std::from_chars_result r;
     if constexpr (std::is_floating_point_v<T>) r = std::from_chars(word.data(), end, value);
     else r = std::from_chars(word.data(), end, value, base);
-    return r.ec == std::errc() && r.ptr == end;
+    if (r.ec != std::errc() || r.ptr != end) return false;
+    if constexpr (std::is_floating_point_v<T>) return std::isfinite(value);
+    return true;
+}
+
+// The writer writes printable text only; a control character (a stray carriage return among them,
+// which a rewrite would drop) is damage.
+bool Printable(std::string_view line) {
+    for (const char c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    return true;
 }
 
 struct InputName {
@@ -186,6 +199,9 @@ std::optional<Journal> ParseJournal(std::string_view bytes, std::string& error) 
             }
         } else if (words.empty()) {
             error = "line " + std::to_string(lineNo) + ": empty";
+            return std::nullopt;
+        } else if (!Printable(line)) {
+            error = "line " + std::to_string(lineNo) + ": a control character";
             return std::nullopt;
         } else if (!(reader.inBody ? reader.Body(words, lineNo) : reader.Header(words, lineNo))) {
             return std::nullopt;

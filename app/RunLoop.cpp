@@ -98,10 +98,22 @@ private:
 // from the state the run ended in, instead of drawing every frame of the run for it.
 bool SaveLastFrame(const std::shared_ptr<RenderModule>& render, const AppOptions& options, const std::string& path) {
     if (render) return render->SaveScreenshot(path);
-    // At the run's own screen shape: a display of another would lay the screens out anew.
-    RenderModule drawing(WindowOptions{.headless = true, .width = options.windowWidth, .height = options.windowHeight});
+    // At the run's screen shape as it is now: a display of another would lay the screens out anew.
+    const Vec2 pixels = Screen::PixelSize();
+    RenderModule drawing(
+        WindowOptions{.headless = true, .width = static_cast<int>(pixels.x), .height = static_cast<int>(pixels.y)});
     drawing.Draw();
     return drawing.SaveScreenshot(path);
+}
+
+// A scripted resize: the window's edge dragged, or the phone turned. Headless there is only the
+// screen's shape.
+void Resize(const std::shared_ptr<RenderModule>& render, int width, int height) {
+    if (render && render->window()) {
+        render->window()->Resize(width, height);
+    } else {
+        Screen::SetPixelSize(width, height);
+    }
 }
 
 bool BattleInProgress(const std::string& sceneName) {
@@ -153,11 +165,13 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
         if (runner && sceneStart) requests = runner->BeforeFrame(Time::unscaledTime() - *sceneStart);
         if (autoplay && sceneStart) autoplay->Frame(*runner, Time::unscaledTime() - *sceneStart, sceneName, requests);
         if (requests.quit || journal.BeforeFrame()) return ok;
+        if (requests.resize) Resize(render, requests.resize->first, requests.resize->second);
         // A headless run draws the frames it takes pictures of, and only those.
         std::shared_ptr<RenderModule> drawing = render;
         if (!requests.screenshots.empty() && !drawing) {
-            drawing = std::make_shared<RenderModule>(
-                WindowOptions{.headless = true, .width = options.windowWidth, .height = options.windowHeight});
+            const Vec2 pixels = Screen::PixelSize();
+            drawing = std::make_shared<RenderModule>(WindowOptions{
+                .headless = true, .width = static_cast<int>(pixels.x), .height = static_cast<int>(pixels.y)});
             Engine::AddModule(drawing);
         }
 

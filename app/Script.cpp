@@ -44,6 +44,7 @@ constexpr Grammar kGrammar[] = {
     {"speed", Kind::Speed, Args::None, 0, 0, ""},
     {"button", Kind::Button, Args::Word, 1, 1, "NAME"},
     {"screenshot", Kind::Screenshot, Args::Word, 1, 1, "FILE"},
+    {"resize", Kind::Resize, Args::Whole, 2, 2, "WIDTH HEIGHT"},
     {"quit", Kind::Quit, Args::None, 0, 0, ""},
 };
 
@@ -56,6 +57,8 @@ const Grammar* Find(const std::string& name) {
 // Screen pixels become floats and seconds stay doubles; far beyond any screen is a typo.
 constexpr double kLargestNumber = 1e9;
 constexpr double kLargestWhole = std::numeric_limits<std::int32_t>::max();
+// The largest window side a resize asks for (SDL's own limit for a window).
+constexpr double kLargestWindowSide = 16384;
 
 std::optional<double> Number(const std::string& token) {
     double value = 0;
@@ -95,6 +98,10 @@ std::string ReadArguments(const Grammar& g, const std::vector<std::string>& args
         }
         command.numbers.push_back(*value);
     }
+    if (g.kind == Kind::Resize)
+        for (std::size_t i = 0; i < command.numbers.size(); ++i)
+            if (command.numbers[i] < 1 || command.numbers[i] > kLargestWindowSide)
+                return "resize takes 1 to 16384 pixels a side, got " + args[i];
     if (g.kind == Kind::Drag && command.numbers.size() == 5 && command.numbers[4] < 0)
         return "negative drag time " + args[4];
     return {};

@@ -17,7 +17,7 @@ struct ScriptCommand {
         // Helpers that find the screen position of a game object.
         Place, TapPlace, TapUnit, Upgrade, Remove, Skill, TapGoddess, Ultimate, TapTimer, Pause, Speed, Button,
         // The run itself.
-        Screenshot, Quit,
+        Screenshot, Resize, Quit,
     };
     int line = 0;
     double at = 0;

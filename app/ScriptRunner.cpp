@@ -60,6 +60,7 @@ void ScriptRunner::Dispatch(const ScriptCommand& c, FrameRequests& requests) {
     switch (c.kind) {
         case Kind::Key: Input::InjectKey(c.word == "escape" ? SDL_SCANCODE_ESCAPE : SDL_SCANCODE_AC_BACK); return;
         case Kind::Screenshot: requests.screenshots.push_back(c.word); return;
+        case Kind::Resize: requests.resize = {{Whole(c, 0), Whole(c, 1)}}; return;
         case Kind::Quit: requests.quit = true; return;
 
         case Kind::Press: action.raw = PointerAction::Raw::Press; break;

@@ -5,10 +5,12 @@
 // Commands run in time order (a line with an earlier time than the one before it runs earlier).
 // There is one pointer, so a pointer command whose time has come waits until the one before it
 // has let go: two "place" lines at the same second are two drags, one after the other. Keys,
-// screenshots and "quit" do not wait for the pointer.
+// screenshots, resizes and "quit" do not wait for the pointer.
 
 #include <deque>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@ public:
     /// What the run loop does for the frame about to run, besides the injected input.
     struct FrameRequests {
         std::vector<std::string> screenshots;  // write this frame as PNG to each
+        std::optional<std::pair<int, int>> resize;  // the window's new size, before this frame
         bool quit = false;
     };
     /// Before each frame: runs the commands due at `clock` (unscaled seconds since the first

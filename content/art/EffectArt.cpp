@@ -19,28 +19,18 @@ struct Area {
 
 Area AreaOf(const Canvas& c) { return {static_cast<float>(c.width()), static_cast<float>(c.height())}; }
 
-Shape Star(Vec2 c, float outer, float inner, int points, float turn = -90) {
-    std::vector<Vec2> pts;
-    for (int i = 0; i < points * 2; ++i) {
-        const float a = (turn + 180.0f * static_cast<float>(i) / static_cast<float>(points)) * 0.0174533f;
-        const float r = i % 2 == 0 ? outer : inner;
-        pts.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
-    }
-    return Shape::Polygon(pts);
-}
-
 /// A four-pointed twinkle.
 void Sparkle(Canvas& c, Vec2 at, float r, Color col) {
     c.Glow(Shape::Circle(at, r * 0.25f), r * 0.8f, WithAlpha(col, 0.6f));
-    c.Fill(Star(at, r, r * 0.25f, 4), col);
+    c.Fill(Shape::Star(at, r, r * 0.25f, 4), col);
 }
 
 /// A burst: glow, a jagged star and a white core.
 void Burst(Canvas& c, const Area& a, Color col, int points, float spike) {
     const Vec2 at = a.P(0.5f, 0.5f);
     c.Glow(Shape::Circle(at, a.S(0.2f)), a.S(0.28f), WithAlpha(col, 0.6f));
-    c.Fill(Star(at, a.S(0.46f), a.S(0.46f * spike), points), WithAlpha(col, 0.95f));
-    c.Fill(Star(at, a.S(0.3f), a.S(0.3f * spike), points, -90 + 180.0f / static_cast<float>(points)), Light(col, 0.5f));
+    c.Fill(Shape::Star(at, a.S(0.46f), a.S(0.46f * spike), points), WithAlpha(col, 0.95f));
+    c.Fill(Shape::Star(at, a.S(0.3f), a.S(0.3f * spike), points, -90 + 180.0f / static_cast<float>(points)), Light(col, 0.5f));
     c.Fill(Shape::Circle(at, a.S(0.12f)), Color{1, 1, 1, 1});
 }
 

@@ -18,16 +18,6 @@ struct Frame {
 
 using Painter = std::function<void(Canvas&, const Frame&, Color, const Ink&)>;
 
-Shape Star(Vec2 c, float outer, float inner, int points, float turn = -90) {
-    std::vector<Vec2> pts;
-    for (int i = 0; i < points * 2; ++i) {
-        const float a = (turn + 180.0f * static_cast<float>(i) / static_cast<float>(points)) * 0.0174533f;
-        const float r = i % 2 == 0 ? outer : inner;
-        pts.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
-    }
-    return Shape::Polygon(pts);
-}
-
 Shape Heart(const Frame& f) {
     return Shape::Union(Shape::Union(Shape::Circle(f.P(0.32f, 0.36f), f.S(0.22f)), Shape::Circle(f.P(0.68f, 0.36f), f.S(0.22f))),
                         Shape::Polygon({f.P(0.12f, 0.45f), f.P(0.5f, 0.9f), f.P(0.88f, 0.45f), f.P(0.5f, 0.3f)}));
@@ -149,12 +139,12 @@ const std::map<std::string, Painter>& Table() {
             const Shape drop = Shape::Union(Shape::Circle(f.P(0.5f, 0.6f), f.S(0.3f)), Shape::Polygon({f.P(0.24f, 0.5f), f.P(0.5f, 0.08f), f.P(0.76f, 0.5f)}));
             c.Glow(drop, f.S(0.12f), WithAlpha(col, 0.5f));
             c.Draw(drop, ink.Toon(Paint::Radial(f.P(0.42f, 0.5f), f.S(0.4f), Light(col, 0.6f), col), 0.2f, 0.5f));
-            c.Fill(Star(f.P(0.44f, 0.55f), f.S(0.12f), f.S(0.04f), 4), Color{1, 1, 1, 0.9f});
+            c.Fill(Shape::Star(f.P(0.44f, 0.55f), f.S(0.12f), f.S(0.04f), 4), Color{1, 1, 1, 0.9f});
         };
         t["gold"] = [](Canvas& c, const Frame& f, Color col, const Ink& ink) {
             c.Draw(Shape::Circle(f.P(0.5f, 0.5f), f.S(0.4f)), ink.Toon(col, 0.25f, 0.5f));
             c.Stroke(Shape::Circle(f.P(0.5f, 0.5f), f.S(0.28f)), f.S(0.05f), Shade(col, 0.25f));
-            c.Fill(Star(f.P(0.5f, 0.5f), f.S(0.17f), f.S(0.07f), 5), Shade(col, 0.2f));
+            c.Fill(Shape::Star(f.P(0.5f, 0.5f), f.S(0.17f), f.S(0.07f), 5), Shade(col, 0.2f));
         };
         t["talent"] = [](Canvas& c, const Frame& f, Color col, const Ink& ink) {
             c.Draw(Shape::Polygon({f.P(0.5f, 0.08f), f.P(0.85f, 0.38f), f.P(0.5f, 0.92f), f.P(0.15f, 0.38f)}), ink.Toon(col, 0.25f, 0.55f));
@@ -171,7 +161,7 @@ const std::map<std::string, Painter>& Table() {
             c.Draw(Shape::Polygon({f.P(0.3f, 0.14f), f.P(0.88f, 0.3f), f.P(0.3f, 0.5f)}), ink.Toon(col));
         };
         t["star"] = [](Canvas& c, const Frame& f, Color col, const Ink& ink) {
-            c.Draw(Star(f.P(0.5f, 0.54f), f.S(0.45f), f.S(0.2f), 5), ink.Toon(col, 0.2f, 0.5f));
+            c.Draw(Shape::Star(f.P(0.5f, 0.54f), f.S(0.45f), f.S(0.2f), 5), ink.Toon(col, 0.2f, 0.5f));
         };
         t["sword"] = [](Canvas& c, const Frame& f, Color col, const Ink& ink) {
             c.Draw(Shape::Polygon({f.P(0.2f, 0.72f), f.P(0.72f, 0.2f), f.P(0.88f, 0.12f), f.P(0.8f, 0.28f), f.P(0.28f, 0.8f)}), ink.Toon(Color{0.88f, 0.92f, 0.97f, 1}, 0.2f, 0.5f));
@@ -205,7 +195,7 @@ const std::map<std::string, Painter>& Table() {
             c.Draw(s, ink.Toon(col, 0.15f, 0.5f));
         };
         t["burst"] = [](Canvas& c, const Frame& f, Color col, const Ink& ink) {
-            c.Draw(Star(f.P(0.5f, 0.5f), f.S(0.46f), f.S(0.22f), 8), ink.Toon(col, 0.2f, 0.5f));
+            c.Draw(Shape::Star(f.P(0.5f, 0.5f), f.S(0.46f), f.S(0.22f), 8), ink.Toon(col, 0.2f, 0.5f));
         };
         t["ball"] = [](Canvas& c, const Frame& f, Color col, const Ink& ink) {
             c.Draw(Shape::Circle(f.P(0.45f, 0.55f), f.S(0.34f)), ink.Toon(col, 0.3f, 0.5f));
@@ -331,7 +321,7 @@ const std::map<std::string, Painter>& Table() {
         t["book"] = [](Canvas& c, const Frame& f, Color col, const Ink& ink) {
             c.Draw(Shape::RoundedRect({f.P(0.15f, 0.15f).x, f.P(0, 0.15f).y, f.box.width * 0.7f, f.box.height * 0.72f}, f.S(0.06f)), ink.Toon(col));
             c.Fill(Shape::RoundedRect({f.P(0.2f, 0.78f).x, f.P(0, 0.78f).y, f.box.width * 0.62f, f.box.height * 0.07f}, 0), Color{0.95f, 0.92f, 0.85f, 1});
-            c.Draw(Star(f.P(0.5f, 0.46f), f.S(0.2f), f.S(0.09f), 5), ink.Toon(Color{0.97f, 0.8f, 0.25f, 1}));
+            c.Draw(Shape::Star(f.P(0.5f, 0.46f), f.S(0.2f), f.S(0.09f), 5), ink.Toon(Color{0.97f, 0.8f, 0.25f, 1}));
         };
         t["bag"] = [](Canvas& c, const Frame& f, Color col, const Ink& ink) {
             c.Draw(Shape::Arc(f.P(0.5f, 0.35f), f.S(0.17f), f.S(0.07f), 180, 360), ink.Toon(Shade(col, 0.2f)));

@@ -1,4 +1,3 @@
-#include "content/ui/BackgroundCover.h"
 #include "content/battle/BattleTemplates.h"
 
 #include <string>
@@ -17,6 +16,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ClippedSprite.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/TouchItem.h"
@@ -109,8 +109,9 @@ void RegisterBackground(int index) {
     Resources::Register("UI/bg/" + key, [key](GameObject& root) {
         // The field's picture spans x -8..8 around the world origin; the pan lines its left edge
         // up with the screen's. A screen taller or wider than the picture gets it larger, the left
-        // edge the pan follows staying where it was.
-        const float cover = BackgroundCover::FactorFor({16, 7.2f});
+        // edge the pan follows staying where it was (the battle camera does the same again when
+        // the screen changes shape).
+        const float cover = Screen::CoverFactor({16, 7.2f});
         if (cover != 1) root.SetLocalScale({cover, cover, 1});
         AddSprite(root, key, {16, 7.2f}, "BG");
         GameObject* strip = GameObject::Create("fg", &root);

@@ -4,12 +4,12 @@
 
 #include "content/battle/GameScene.h"
 #include "content/figures/FigureFactory.h"
+#include "content/meta/ListWindow.h"
 #include "content/tutorial/TutorialContent.h"
 #include "content/ui/PressedLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/ClipRegion.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -104,27 +104,11 @@ GridMap* BuildMapTab(GameObject& tab) {
 
 // The heroes tab: a window over pages of four boxes, with page buttons on either side.
 void BuildHeroTab(GameObject& tab, GameObject& dialog, DialogHeroSelect& select) {
-    GameObject* window = Child(tab, "Window", {0, 0.05f, 0});
-    Look(*window, "panel_well", {kWindow.x + 0.2f, kWindow.y + 0.14f}, "UI_0", 1);
-    window->AddComponent<BoxCollider2D>(kWindow);
-    auto* windowItem = window->AddComponent<TouchItem>();
-    GameObject* viewport = Child(*window, "Viewport", {-kWindow.x / 2, 0, 0});
-    // The pages beside the one shown stay out of sight and out of reach.
-    auto* clip = viewport->AddComponent<ClipRegion>();
-    clip->size = kWindow;
-    clip->offset = {kWindow.x / 2, 0};
-    GameObject* content = Child(*viewport, "Content", {0, 0, -0.05f});
-    GameObject* pagesObject = Child(*content, "Pages", {kWindow.x / 2, 0, 0});
-    auto* pages = pagesObject->AddComponent<UIGrid>();
-    pages->cellSize = kWindow;
-
-    auto* list = window->AddComponent<UISnapScrollableArea>();
-    list->scrollAxes = UISnapScrollableArea::Axes::XAxis;
-    list->contentContainer = content;
-    list->backgroundUIItem = windowItem;
-    list->contentLayoutContainer = pages;
-    list->visibleAreaLength = kWindow.x;
-    select.scroll = list;
+    const ListWindow window =
+        AddListWindow(tab, "Window", {"panel_well", kWindow + Vec2{0.2f, 0.14f}, {0, 0.05f, 0}, "UI_0", 1}, kWindow, ListOrigin::Left);
+    UIGrid* pages = nullptr;
+    select.scroll = SnapPages(window, pages);
+    GameObject* pagesObject = pages->gameObject();
 
     for (int p = 0; p < kBoxes / kBoxesPerPage; ++p) {
         GameObject* page = Child(*pagesObject, "Page_" + std::to_string(p), {});

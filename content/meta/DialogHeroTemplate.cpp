@@ -4,6 +4,7 @@
 
 #include "content/figures/FigureFactory.h"
 #include "content/meta/DialogTemplates.h"
+#include "content/meta/ListWindow.h"
 #include "content/meta/MetaSceneParts.h"
 #include "content/tutorial/TutorialContent.h"
 #include "content/ui/UiButton.h"
@@ -11,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/ClipRegion.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -56,9 +56,7 @@ GameObject* AddAvatar(GameObject& content, GameObject& dialog, DialogHero& hero,
     // First child: the owned mark.
     UiButton::Picture(*avatar, "Owned", {"checkin", {0.42f, 0.42f}, {0.46f, 0.46f, -0.05f}, "UI_1", 6});
     UiButton::Picture(*avatar, "Card", {"card_gallery_avatar", {1.38f, 1.86f}, {0, -0.28f, 0.04f}, "UI_1", 1});
-    UiButton::Picture(*avatar, "Coin", {"icon_gold", {0.3f, 0.3f}, {-0.42f, -0.98f, -0.02f}, "UI_1", 4});
-    TextMesh* cost = UiButton::Label(*avatar, "Cost", "0", {0.1f, -0.98f, -0.02f}, 22, 4, TextAnchor::MiddleCenter, "UI_1");
-    cost->SetColor({1, 1, 0, 1});
+    TextMesh* cost = GoldPrice(*avatar, "0", {-0.42f, -0.98f, -0.02f}, 0.3f, {0.1f, -0.98f, -0.02f}, 22, 4);
     hero.spriteAvatars.emplace_back(avatar->GetComponent<SpriteRenderer>());
     hero.textCosts.emplace_back(cost);
     // The tutorial shows the first hero a new player does not own, and buys it.
@@ -67,22 +65,10 @@ GameObject* AddAvatar(GameObject& content, GameObject& dialog, DialogHero& hero,
 }
 
 void BuildAvatarList(GameObject& root, DialogHero& hero) {
-    // The finger finds the list by the draw order of the picture on the same object.
-    GameObject* window =
-        UiButton::Picture(root, "scrollRoot", {"well_gallery_list", {kWindow.x + 0.2f, kWindow.y + 0.2f}, kWindowAt, "UI_1", 0})
-            ->gameObject();
-    window->AddComponent<BoxCollider2D>(kWindow);
-    auto* windowItem = window->AddComponent<TouchItem>();
-    GameObject* viewport = MetaObject("Viewport", window, {-kWindow.x / 2, kWindow.y / 2, 0});
-    auto* clip = viewport->AddComponent<ClipRegion>();
-    clip->size = kWindow;
-    clip->offset = {kWindow.x / 2, -kWindow.y / 2};
-    GameObject* content = MetaObject("Content", viewport, {0, 0, -0.05f});
-    auto* list = window->AddComponent<ScrollView>();
-    list->contentContainer = content;
-    list->scrollAxis = ScrollView::Axis::Y;
-    list->SetBackgroundItem(windowItem);
-    list->SetVisibleAreaLength(kWindow.y);
+    const ListWindow window =
+        AddListWindow(root, "scrollRoot", {"well_gallery_list", kWindow + Vec2{0.2f, 0.2f}, kWindowAt, "UI_1", 0}, kWindow);
+    GameObject* content = window.content;
+    ScrollView* list = ScrollUpAndDown(window);
     const int rows = (kHeroes + kColumns - 1) / kColumns;
     list->SetContentLength(-DialogHero::kFirstAvatar.y + kRowPitch * static_cast<float>(rows - 1) + 1.1f);
     hero.scrollRoot = list;
@@ -153,8 +139,7 @@ void BuildDialog(GameObject& root) {
     root.layer = UiButton::kLayerUI;
     auto* hero = root.AddComponent<DialogHero>();
     DialogBackdrop(root, "panel_gallery", kPanel);
-    UiButton::Picture(root, "Ribbon", {"ribbon_title", {4.0f, 0.8f}, {0, 3.2f, 0.1f}, "UI_1", 0});
-    DialogLabel(root, "Title", {0, 3.24f, 0}, 32, "hero_title", 1);
+    DialogTitle(root, "hero_title", 3.2f);
     GameObject* back =
         UiButton::Add(root, "btnHeroBack", {"btn_back", {0.8f, 0.8f}, {-5.7f, 3.1f, -0.1f}, "UI_1", 2}, &root, "OnClickBack");
     TutorialContent::Point(*back, 12);

@@ -44,18 +44,15 @@ void BuildSkillCard(GameObject& root, DialogShop& shop, int kind) {
     GameObject* buy = UiButton::Add(*card, "btnBuySkill" + number, {"btn_buy_skill", {2.1f, 0.95f}, {0, -1.05f, -0.02f}, "UI_1", 2},
                                     &root, "OnClickBuySkill");
     buy->GetComponent<TouchItem>()->index = kind;
-    UiButton::Picture(*buy, "Coin", {"icon_gold", {0.5f, 0.5f}, {-0.45f, 0.03f, -0.02f}, "UI_1", 3});
-    TextMesh* price = UiButton::Label(*buy, "Price", std::to_string(DialogShop::kPrice), {0.25f, 0.03f, -0.02f}, 32, 3, TextAnchor::MiddleCenter, "UI_1");
-    price->SetColor({1, 1, 0, 1});
-    shop.textCostSkill[static_cast<std::size_t>(kind - 1)] = price;
+    shop.textCostSkill[static_cast<std::size_t>(kind - 1)] =
+        GoldPrice(*buy, std::to_string(DialogShop::kPrice), {-0.45f, 0.03f, -0.02f}, 0.5f, {0.25f, 0.03f, -0.02f}, 32, 3);
 }
 
 void BuildDialog(GameObject& root) {
     root.layer = UiButton::kLayerUI;
     auto* shop = root.AddComponent<DialogShop>();
     DialogBackdrop(root, "panel_shop", kPanel);
-    UiButton::Picture(root, "Ribbon", {"ribbon_title", {4.0f, 0.8f}, {0, 3.05f, 0.1f}, "UI_1", 0});
-    DialogLabel(root, "Title", {0, 3.09f, 0}, 32, "shop_title", 1);
+    DialogTitle(root, "shop_title", 3.05f);
     UiButton::Add(root, "btnShopBack", {"btn_back", {0.8f, 0.8f}, {-4.85f, 2.95f, -0.1f}, "UI_1", 2}, &root, "OnClickBack");
     BuildTip(root, *shop);
     for (int kind = 1; kind <= DialogShop::kKinds; ++kind) BuildSkillCard(root, *shop, kind);

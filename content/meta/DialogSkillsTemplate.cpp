@@ -5,6 +5,7 @@
 
 #include "content/figures/FigureFactory.h"
 #include "content/meta/DialogTemplates.h"
+#include "content/meta/ListWindow.h"
 #include "content/meta/MetaSceneParts.h"
 #include "content/meta/TalentPointsLabel.h"
 #include "content/tutorial/TutorialContent.h"
@@ -14,7 +15,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/ClipRegion.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -67,40 +67,15 @@ constexpr std::array<const char*, 12> kPortraits{"icon_hanbingsheshou", "icon_de
 
 std::string IconRedPath(int hero) { return "UI/Skills/IconRed_" + std::to_string(hero); }
 
-GameObject* Child(GameObject& parent, const std::string& name, Vec3 local) {
-    GameObject* obj = GameObject::Create(name, &parent);
-    obj->layer = UiButton::kLayerUI;
-    obj->SetLocalPosition(local);
-    return obj;
-}
-
 TextMesh* Text(GameObject& parent, const std::string& name, Vec3 local, int fontSize, TextAnchor anchor = TextAnchor::MiddleCenter) {
     return UiButton::Label(parent, name, "", local, fontSize, kText, anchor, kFront);
 }
 
-// A window over a longer content: its box takes the finger, a clip keeps what lies beside it out
-// of sight and reach. The content hangs at the window's top left; returns it.
-GameObject* Window(GameObject& parent, const std::string& name, const std::string& well, Vec3 at, Vec2 size, TouchItem*& item) {
-    // The finger finds the box by the draw order of the picture on the same object.
-    GameObject* window = UiButton::Picture(parent, name, {well, {size.x + 0.2f, size.y + 0.2f}, at, kFront, kWell})->gameObject();
-    window->AddComponent<BoxCollider2D>(size);
-    item = window->AddComponent<TouchItem>();
-    GameObject* viewport = Child(*window, "Viewport", {-size.x / 2, size.y / 2, 0});
-    auto* clip = viewport->AddComponent<ClipRegion>();
-    clip->size = size;
-    clip->offset = {size.x / 2, -size.y / 2};
-    return Child(*viewport, "Content", {0, 0, -0.05f});
-}
-
 void BuildHeroList(GameObject& root, DialogSkills& dialog) {
-    TouchItem* item = nullptr;
-    GameObject* content = Window(root, "HeroList", "well_skills_heroes", kHeroWindowAt, kHeroWindow, item);
-    auto* list = content->parent()->parent()->AddComponent<ScrollView>();
-    list->contentContainer = content;
-    list->scrollAxis = ScrollView::Axis::Y;
-    list->SetBackgroundItem(item);
-    list->SetVisibleAreaLength(kHeroWindow.y);
-    dialog.scroll = list;
+    const ListWindow list =
+        AddListWindow(root, "HeroList", {"well_skills_heroes", kHeroWindow + Vec2{0.2f, 0.2f}, kHeroWindowAt, kFront, kWell}, kHeroWindow);
+    GameObject* content = list.content;
+    dialog.scroll = ScrollUpAndDown(list);
     dialog.tranContainer = content;
     GameObject* light =
         UiButton::Picture(*content, "SelectedLight", {"frame_light", {1.04f, 1.04f}, {0.6f, -0.6f, -0.2f}, kFront, kFrame})->gameObject();
@@ -128,24 +103,16 @@ void Link(GameObject& page, Vec3 from, Vec3 to, float pitch) {
 }
 
 void BuildTalentPages(GameObject& root, DialogSkills& dialog) {
-    TouchItem* item = nullptr;
-    GameObject* content = Window(root, "TalentPages", "well_skills_talents", kTalentWindowAt, kTalentWindow, item);
-    GameObject* window = content->parent()->parent();
-    GameObject* pagesObject = Child(*content, "Pages", {kTalentWindow.x / 2, -kTalentWindow.y / 2, 0});
-    auto* pages = pagesObject->AddComponent<UIGrid>();
-    pages->cellSize = kTalentWindow;
-
-    auto* snap = window->AddComponent<UISnapScrollableArea>();
-    snap->scrollAxes = UISnapScrollableArea::Axes::XAxis;
-    snap->contentContainer = content;
-    snap->backgroundUIItem = item;
-    snap->contentLayoutContainer = pages;
-    snap->visibleAreaLength = kTalentWindow.x;
-    dialog.scrollSnap = snap;
+    const ListWindow list = AddListWindow(
+        root, "TalentPages", {"well_skills_talents", kTalentWindow + Vec2{0.2f, 0.2f}, kTalentWindowAt, kFront, kWell}, kTalentWindow);
+    GameObject* content = list.content;
+    UIGrid* pages = nullptr;
+    dialog.scrollSnap = SnapPages(list, pages);
+    GameObject* pagesObject = pages->gameObject();
 
     int slot = 0;
     for (std::size_t p = 0; p < kPageTalents.size(); ++p) {
-        GameObject* page = Child(*pagesObject, "Page_" + std::to_string(p), {});
+        GameObject* page = MetaObject("Page_" + std::to_string(p), pagesObject, {});
         const float pitch = kPagePitch[p];
         Vec3 previous;
         for (int k = 0; k < kPageTalents[p]; ++k, ++slot) {
@@ -271,11 +238,6 @@ void RegisterDialogSkills() {
     });
 }
 
-GameObject* AddDialogSkills(GameObject& camera) {
-    const Prefab* dialog = Resources::Load(kDialogSkillsPath);
-    GameObject* copy = dialog ? dialog->InstantiateLocal(&camera, {0, 0, -3}) : nullptr;
-    if (copy) copy->SetActive(false);
-    return copy;
-}
+GameObject* AddDialogSkills(GameObject& camera) { return AddInactiveDialog(kDialogSkillsPath, camera, -3); }
 
 }  // namespace lw::content

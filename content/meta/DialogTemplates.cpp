@@ -14,29 +14,22 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace lw::content {
-namespace {
-
-// In front of everything on the screen; the dialogs draw on their own sorting layers.
-constexpr float kDialogZ = -1;
-
-GameObject* AddInactive(const char* path, GameObject& camera) {
-    const Prefab* dialog = Resources::Load(path);
-    if (!dialog) return nullptr;
-    GameObject* obj = dialog->InstantiateLocal(&camera, {0, 0, kDialogZ});
-    obj->SetActive(false);
-    return obj;
-}
-
-}  // namespace
-
 void RegisterMetaDialogs() {
     RegisterDialogHero();
     RegisterDialogShop();
     RegisterDialogGift();
 }
 
+GameObject* AddInactiveDialog(const std::string& path, GameObject& camera, float z) {
+    const Prefab* dialog = Resources::Load(path);
+    if (!dialog) return nullptr;
+    GameObject* obj = dialog->InstantiateLocal(&camera, {0, 0, z});
+    obj->SetActive(false);
+    return obj;
+}
+
 MetaDialogs AddMetaDialogs(GameObject& camera) {
-    return {AddInactive(kDialogHeroPath, camera), AddInactive(kDialogShopPath, camera)};
+    return {AddInactiveDialog(kDialogHeroPath, camera), AddInactiveDialog(kDialogShopPath, camera)};
 }
 
 void AddGiftBox(GameObject& camera, Vec3 at) {
@@ -55,6 +48,19 @@ TextMesh* DialogLabel(GameObject& parent, const std::string& name, Vec3 local, i
     TextMesh* label = UiButton::Label(parent, name, Localization::Get(term), local, fontSize, sortingOrder, anchor, "UI_1");
     label->gameObject()->AddComponent<LocalizedText>(term);
     return label;
+}
+
+void DialogTitle(GameObject& root, const std::string& term, float y) {
+    UiButton::Picture(root, "Ribbon", {"ribbon_title", {4.0f, 0.8f}, {0, y, 0.1f}, "UI_1", 0});
+    DialogLabel(root, "Title", {0, y + 0.04f, 0}, 32, term, 1);
+}
+
+TextMesh* GoldPrice(GameObject& parent, const std::string& amount, Vec3 coinAt, float coinSize, Vec3 amountAt, int fontSize,
+                    int sortingOrder) {
+    UiButton::Picture(parent, "Coin", {"icon_gold", {coinSize, coinSize}, coinAt, "UI_1", sortingOrder});
+    TextMesh* price = UiButton::Label(parent, "Price", amount, amountAt, fontSize, sortingOrder, TextAnchor::MiddleCenter, "UI_1");
+    price->SetColor({1, 1, 0, 1});
+    return price;
 }
 
 void DialogBackdrop(GameObject& root, const std::string& panel, Vec2 size) {

@@ -9,7 +9,6 @@
 #include "content/meta/DialogSkillsTemplate.h"
 #include "content/meta/MetaSceneParts.h"
 #include "content/tutorial/TutorialContent.h"
-#include "content/ui/BackgroundCover.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -30,6 +29,7 @@ void LandButton(GameObject& parent, GameObject& controller, int land, Vec3 at) {
     GameObject* button =
         UiButton::Picture(parent, "btnLand" + number, {"home_land" + number, kLandButton, at, kMetaSorting, 10})->gameObject();
     button->AddComponent<LandButtonLook>(land);
+    StretchedWith(button, kMetaScreen);  // on its island
     // The medal, not the name plate under it.
     button->AddComponent<BoxCollider2D>(Vec2{kLandButton.x * 0.85f, kLandButton.y * 0.85f});
     button->AddComponent<Index>()->m_Index = land;
@@ -55,12 +55,9 @@ void BuildHome(SceneBuild&) {
     // The islands are painted on the sea: stretched over a screen of another shape, they take
     // their land buttons along.
     MetaBackground(*camera, "home_bg", true);
-    const Vec2 stretch = BackgroundCover::StretchFor(kMetaScreen);
     const auto& spots = StyleSheet::Get().homeLands;
-    for (int land = 1; land <= 5 && land <= static_cast<int>(spots.size()); ++land) {
-        const Vec3 spot = ScreenSpot(spots[static_cast<std::size_t>(land - 1)]);
-        LandButton(*camera, *controllerObject, land, {spot.x * stretch.x, spot.y * stretch.y, spot.z});
-    }
+    for (int land = 1; land <= 5 && land <= static_cast<int>(spots.size()); ++land)
+        LandButton(*camera, *controllerObject, land, ScreenSpot(spots[static_cast<std::size_t>(land - 1)]));
 
     BuildBackButton(*camera, *controllerObject);
     const CurrencyBar bar = BuildCurrencyBar(*camera, *controllerObject);

@@ -1,5 +1,6 @@
 #include "content/ui/ScreenAnchor.h"
 
+#include "content/ui/BackgroundCover.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 
@@ -33,7 +34,11 @@ void ScreenAnchor::Update() {
 void ScreenAnchor::Place() {
     mPlacedFor = Screen::Version();
     const Vec2 offset = OffsetFor(side);
-    const Vec3 at{mDesign.x + offset.x, mDesign.y + offset.y, mDesign.z};
+    Vec3 at{mDesign.x + offset.x, mDesign.y + offset.y, mDesign.z};
+    if (stretchedOver.x > 0 && stretchedOver.y > 0) {
+        const Vec2 k = BackgroundCover::StretchFor(stretchedOver);
+        at = {mDesign.x * k.x + offset.x, mDesign.y * k.y + offset.y, mDesign.z};
+    }
     // Untouched on the design's own shape: a moved transform is synced into the physics world
     // again, and the battle must play the same as it always did there.
     if (!(gameObject()->localPosition() == at)) gameObject()->SetLocalPosition(at);
@@ -41,6 +46,11 @@ void ScreenAnchor::Place() {
 
 GameObject* Anchored(GameObject* obj, Vec2 side) {
     if (obj) obj->AddComponent<ScreenAnchor>(side);
+    return obj;
+}
+
+GameObject* StretchedWith(GameObject* obj, Vec2 size) {
+    if (obj) obj->AddComponent<ScreenAnchor>(Vec2{0, 0}, size);
     return obj;
 }
 

@@ -6,7 +6,8 @@
 // the six anchors are the four corners and the middles of the top and bottom edges.
 //
 // The piece's local position when the anchor is added is its place in the design box; it moves
-// again whenever the screen changes shape.
+// again whenever the screen changes shape. A piece standing on stretched scenery (BackgroundCover's
+// stretch) keeps its spot on it instead: `stretchedOver` is the scenery's size.
 
 #include <cstdint>
 
@@ -21,9 +22,11 @@ public:
     static constexpr Vec2 kLowerLeft{-1, -1}, kLowerCenter{0, -1}, kLowerRight{1, -1};
 
     ScreenAnchor() = default;
-    explicit ScreenAnchor(Vec2 side) : side(side) {}
+    explicit ScreenAnchor(Vec2 side, Vec2 stretchedOver = {0, 0}) : side(side), stretchedOver(stretchedOver) {}
 
     Vec2 side{0, 0};
+    /// Zero, or the size (world units) of the stretched scenery the piece stands on.
+    Vec2 stretchedOver{0, 0};
 
     void Awake() override;
     void Update() override;
@@ -38,5 +41,8 @@ private:
 
 /// Adds an anchor to `obj` at its current place and returns `obj`.
 GameObject* Anchored(GameObject* obj, Vec2 side);
+/// Keeps `obj`, placed on the design box, on its spot of scenery of `size` stretched over the
+/// screen; returns `obj`.
+GameObject* StretchedWith(GameObject* obj, Vec2 size);
 
 }  // namespace lw::content

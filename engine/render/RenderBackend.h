@@ -58,6 +58,9 @@ public:
     virtual void SetScissor(const Rect* screen) = 0;
     /// Copies the frame drawn so far into `out` (ARGB8888 of the frame's size).
     virtual bool ReadFrame(SDL_Surface* out) = 0;
+    /// Draws the next frames at another logical size (the screen changed shape); textures stay.
+    /// False (logged) when the new frame cannot be made: the old one stays.
+    virtual bool ResizeFrame(int width, int height) = 0;
 
 private:
     std::uint32_t mSerial;

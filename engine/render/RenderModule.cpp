@@ -33,6 +33,10 @@ RenderModule::RenderModule(const WindowOptions& options) : mWindow(Window::Open(
 
 RenderModule::~RenderModule() = default;
 
+void RenderModule::BeginFrame() {
+    if (mWindow) mWindow->FollowWindowSize();
+}
+
 void RenderModule::Draw() {
     mRenderersDrawn = 0;
     mDrawCalls = 0;

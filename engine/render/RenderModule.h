@@ -26,6 +26,8 @@ public:
     /// Null when the display could not be opened.
     Window* window() const { return mWindow.get(); }
 
+    /// First in the frame: a window resized since the last frame gives the screen its new shape.
+    void BeginFrame() override;
     /// Real time, once per frame, last: draws every camera and presents.
     void Draw() override;
     /// Writes the last frame as a PNG of the window's size; false (logged) on failure.

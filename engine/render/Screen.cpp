@@ -29,6 +29,13 @@ Vec2 Screen::LogicalFor(int pixelWidth, int pixelHeight) {
     return {kDesignWidth, std::round(kDesignWidth / ratio)};
 }
 
+float Screen::CoverFactor(Vec2 size, Vec2 centre) {
+    if (size.x <= 0 || size.y <= 0) return 1;
+    const float halfW = Width() / 200, halfH = Height() / 200;
+    const float needX = (halfW + std::fabs(centre.x)) / (size.x / 2), needY = (halfH + std::fabs(centre.y)) / (size.y / 2);
+    return std::max({1.0f, needX, needY});
+}
+
 void Screen::SetPixelSize(int width, int height) {
     State& s = state();
     const Vec2 pixels{static_cast<float>(width), static_cast<float>(height)};

@@ -36,6 +36,10 @@ public:
     /// Changes with every change of size or safe area, so layouts know when to move.
     static std::uint32_t Version();
 
+    /// The least factor (never below 1) by which a picture of `size` world units, centred `centre`
+    /// from the screen's centre, must grow to reach every edge of the screen (100 logical pixels
+    /// a unit).
+    static float CoverFactor(Vec2 size, Vec2 centre = {0, 0});
     /// The logical size for a screen of that many pixels.
     static Vec2 LogicalFor(int pixelWidth, int pixelHeight);
     /// Sets the screen (the window does on opening; tests for a shape).

@@ -32,6 +32,22 @@ SdlRendererBackend::~SdlRendererBackend() {
     }
 }
 
+bool SdlRendererBackend::ResizeFrame(int width, int height) {
+    if (mTarget && mWidth == width && mHeight == height) return true;
+    SDL_Texture* target = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target || SDL_SetRenderTarget(mRenderer, target) != 0) {
+        Log::Error("render", std::string("cannot create the frame target texture: ") + SDL_GetError());
+        if (target) SDL_DestroyTexture(target);
+        if (mTarget) SDL_SetRenderTarget(mRenderer, mTarget);
+        return false;
+    }
+    if (mTarget) SDL_DestroyTexture(mTarget);
+    mTarget = target;
+    mWidth = width;
+    mHeight = height;
+    return true;
+}
+
 void SdlRendererBackend::Present() {
     if (!mTarget) return;
     SDL_SetRenderTarget(mRenderer, nullptr);

@@ -158,6 +158,16 @@ Shape Shape::Polygon(std::vector<Vec2> points) {
     return Shape(n);
 }
 
+Shape Shape::Star(Vec2 centre, float outer, float inner, int points, float turnDegrees) {
+    std::vector<Vec2> corners;
+    for (int i = 0; i < points * 2; ++i) {
+        const float a = (turnDegrees + 180.0f * static_cast<float>(i) / static_cast<float>(points)) * 0.0174533f;
+        const float r = i % 2 == 0 ? outer : inner;
+        corners.push_back({centre.x + std::cos(a) * r, centre.y + std::sin(a) * r});
+    }
+    return Polygon(corners);
+}
+
 Shape Shape::Ring(Vec2 c, float radius, float thickness) {
     auto n = make(Kind::Ring, around(c, radius + thickness / 2, radius + thickness / 2));
     n->p0 = c;

@@ -21,6 +21,9 @@ public:
     static Shape Capsule(Vec2 a, Vec2 b, float radius);
     /// A closed polygon through the points (either winding; self-crossings fill even-odd).
     static Shape Polygon(std::vector<Vec2> points);
+    /// A star of `points` tips `outer` from the centre, the notches between them `inner`; the first
+    /// tip points `turnDegrees` round from the right (straight up by default).
+    static Shape Star(Vec2 centre, float outer, float inner, int points, float turnDegrees = -90);
     /// A circle's outline band of the given thickness.
     static Shape Ring(Vec2 centre, float radius, float thickness);
     /// A piece of a ring from one angle to another (clockwise), with round ends.

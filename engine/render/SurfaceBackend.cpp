@@ -79,6 +79,20 @@ SurfaceBackend::~SurfaceBackend() {
     if (mFrame) SDL_FreeSurface(mFrame);
 }
 
+bool SurfaceBackend::ResizeFrame(int width, int height) {
+    if (mFrame && mFrame->w == width && mFrame->h == height) return true;
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!frame) {
+        Log::Error("render", std::string("cannot create the ") + std::to_string(width) + "x" + std::to_string(height) +
+                                 " frame surface: " + SDL_GetError());
+        return false;
+    }
+    if (mFrame) SDL_FreeSurface(mFrame);
+    mFrame = frame;
+    SetScissor(nullptr);
+    return true;
+}
+
 TextureHandle SurfaceBackend::CreateTexture(PixelImage image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {

@@ -28,6 +28,7 @@ public:
     void FillRect(Rect screen, Color color) override;
     void SetScissor(const Rect* screen) override;
     bool ReadFrame(SDL_Surface* out) override;
+    bool ResizeFrame(int width, int height) override;
 
 private:
     struct Slot {

@@ -113,6 +113,48 @@ void Window::Present() {
     }
 }
 
+bool Window::Resize(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    if (!mWindow) return TakeSize(width, height);
+    SDL_SetWindowSize(mWindow, width, height);
+    // The window manager has the last word on the size.
+    FollowWindowSize();
+    return true;
+}
+
+void Window::FollowWindowSize() {
+    if (!mWindow) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(mWindow, &w, &h);
+    if (w > 0 && h > 0 && (w != mShotWidth || h != mShotHeight)) TakeSize(w, h);
+}
+
+bool Window::TakeSize(int width, int height) {
+    const Vec2 logical = Screen::LogicalFor(width, height);
+    const int frameWidth = static_cast<int>(logical.x), frameHeight = static_cast<int>(logical.y);
+    if (frameWidth != mFrameWidth || frameHeight != mFrameHeight) {
+        if (!mBackend->ResizeFrame(frameWidth, frameHeight)) return false;
+        if (mStream) {
+            SDL_Texture* stream = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                    frameWidth, frameHeight);
+            if (!stream) {
+                Log::Error("render", std::string("cannot create the window's frame texture: ") + SDL_GetError());
+                mBackend->ResizeFrame(mFrameWidth, mFrameHeight);
+                return false;
+            }
+            SDL_DestroyTexture(mStream);
+            mStream = stream;
+        }
+        mFrameWidth = frameWidth;
+        mFrameHeight = frameHeight;
+        if (mRenderer) SDL_RenderSetLogicalSize(mRenderer, frameWidth, frameHeight);
+    }
+    mShotWidth = width;
+    mShotHeight = height;
+    Screen::SetPixelSize(width, height);
+    return true;
+}
+
 bool Window::SaveScreenshot(const std::string& path) {
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, mFrameWidth, mFrameHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!frame) {

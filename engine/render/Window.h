@@ -2,8 +2,8 @@
 // The display: a resizable window of the size asked for (1280 x 720 by default; GPU renderer
 // where there is one, the CPU back end otherwise), or headless: no window and no video driver,
 // the same picture drawn into a surface so screenshots work on any machine. The picture has the
-// logical size of the screen's shape (Screen), set when the display opens; a window resized to
-// another shape later shows that picture letterboxed.
+// logical size of the screen's shape (Screen); a window resized to another shape (a dragged edge,
+// a phone turned or unfolded) changes the screen's shape with it, and the screens lay out anew.
 
 #include <memory>
 #include <string>
@@ -53,8 +53,16 @@ public:
     /// Writes the last frame drawn as a PNG of the window's size; false (logged) when that fails.
     bool SaveScreenshot(const std::string& path);
 
+    /// Makes the window (headless: the picture) that many pixels and the screen that shape;
+    /// false (logged) when the new frame cannot be made, the old shape staying.
+    bool Resize(int width, int height);
+    /// Windowed: takes on the size the window has now if the player or the system changed it.
+    /// Real time; once a frame, before the frame's layout.
+    void FollowWindowSize();
+
 private:
     Window() = default;
+    bool TakeSize(int width, int height);
 
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;

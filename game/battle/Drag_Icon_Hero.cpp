@@ -33,6 +33,7 @@ void Drag_Icon_Hero::Start() {
     Tile_Green = Engine::FindWithTag("Tile_Green");
     Tile_Red = Engine::FindWithTag("Tile_Red");
     startPos = gameObject()->position();
+    if (const GameObject* bar = gameObject()->parent()) mStartParentAt = bar->position();
     const auto& children = gameObject()->children();
     child = children.empty() ? nullptr : children.front().get();
     if (!box2D) box2D = gameObject()->GetComponent<BoxCollider2D>();
@@ -51,7 +52,8 @@ void Drag_Icon_Hero::HideMarkers() {
 void Drag_Icon_Hero::BackToBar() {
     if (GameObject* image = child.get()) image->SetActive(false);
     if (BoxCollider2D* box = box2D.get()) box->SetEnabled(false);
-    gameObject()->SetPosition(startPos);
+    // The bar may have moved with its edge of the screen since.
+    gameObject()->SetPosition(CarriedWithParent(startPos, mStartParentAt, gameObject()->parent()));
     HideMarkers();
 }
 

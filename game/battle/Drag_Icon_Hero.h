@@ -25,6 +25,7 @@ public:
     /// Where markers wait out of sight.
     static constexpr Vec3 kHidden{-10, -10, 0};
 
+    /// Where the icon rests on the bar (world), taken at the start.
     Vec3 startPos{};
     Ref<GameObject> child;
     /// The icon's own collider, on only while it is dragged.
@@ -57,6 +58,7 @@ public:
     static bool PlacingForbidden();
 
 private:
+    Vec3 mStartParentAt{};  // the bar's world position when startPos was taken
     EventHandle mClick = 0;
     Ref<TouchItem> mClickItem;
     /// Drag image and collider off, the icon back in the bar, both markers out of sight.

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/tween/DOTween.h"
+#include "game/battle/CameraController.h"
 #include "game/state/GameStatic.h"
 
 namespace lw {
@@ -27,7 +28,9 @@ void UI_PowerSeed::InitializeByHero(GameObject* target, int awardPower) {
     GameObject* self = gameObject();
     const Vec3 here = self->position();
     const Vec3 end = target ? target->position() : here;
-    const float distance = std::hypot(end.x - here.x, end.y - here.y);
+    // Timed by the flight a 16:9 screen shows: the power comes as soon on every screen.
+    const Vec3 timedTo = target ? CameraController::DesignPositionOf(*target) : here;
+    const float distance = std::hypot(timedTo.x - here.x, timedTo.y - here.y);
     DOMove(self, end, distance / 3.0f)->SetEase(Ease::Linear).OnComplete([ref = Ref<UI_PowerSeed>(this), awardPower] {
         if (ref) ref->OnMoveComplete(awardPower);
     });

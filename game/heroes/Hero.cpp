@@ -18,6 +18,7 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "game/battle/BattleEvents.h"
+#include "game/battle/CameraController.h"
 #include "game/battle/PowerBooking.h"
 #include "game/battle/GameResources.h"
 #include "game/battle/Tile.h"
@@ -155,9 +156,11 @@ void Hero::GetData() {
 
 void Hero::ClampRangeToScreen() {
     areaX = mDataRange;
-    // The probe never reaches past the right edge of the screen.
+    // The probe never reaches past the right edge of the screen: of a 16:9 screen, however wide
+    // this one is, so that the screen's shape never changes a battle.
     if (const Camera* camera = Camera::main()) {
-        const float edge = camera->ScreenToWorldPoint(Screen::Size(), 10).x;
+        const auto* view = camera->gameObject()->GetComponent<CameraController>();
+        const float edge = view ? view->DesignRightEdge() : camera->ScreenToWorldPoint(Screen::Size(), 10).x;
         const float room = edge - gameObject()->position().x;
         if (areaX > room) areaX = room;
     }

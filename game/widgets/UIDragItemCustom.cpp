@@ -27,6 +27,10 @@ UIDragItemCustom::HandlerRef<Handler> UIDragItemCustom::FindHandler() const {
 
 TouchItem* UIDragItemCustom::GetTargetUIItem() const { return uiItem.get(); }
 
+Vec3 CarriedWithParent(Vec3 position, Vec3 parentThen, const GameObject* parent) {
+    return parent ? position + (parent->position() - parentThen) : position;
+}
+
 void UIDragItemCustom::Awake() {
     if (!uiItem) uiItem = gameObject()->GetComponent<TouchItem>();
 }
@@ -37,8 +41,8 @@ void UIDragItemCustom::OnEnable() {
         mPress = item->OnPress.Subscribe([this](TouchItem&) { ButtonDown(); });
         mRelease = item->OnRelease.Subscribe([this](TouchItem&) { ButtonRelease(); });
     }
-    _originPosition = gameObject()->position();
     if (!ParentToReturnTo) ParentToReturnTo = gameObject()->parent();
+    SetOriginPosition(gameObject()->position());
     _onBeginDragHandler = FindHandler<IOnBeginDragHandler>();
     _onDragHandler = FindHandler<IOnDragHandler>();
     _onEndDragHandler = FindHandler<IOnEndDragHandler>();
@@ -154,10 +158,20 @@ void UIDragItemCustom::ButtonRelease() {
     TriggerFailedDropEvent();
 }
 
+void UIDragItemCustom::SetOriginPosition(Vec3 position) {
+    _originPosition = position;
+    const GameObject* parent = ParentToReturnTo.get();
+    mOriginParentAt = parent ? parent->position() : Vec3{};
+}
+
+Vec3 UIDragItemCustom::GetOriginPosition() const {
+    return CarriedWithParent(_originPosition, mOriginParentAt, ParentToReturnTo.get());
+}
+
 void UIDragItemCustom::TriggerFailedDropEvent() {
     GameObject& self = *gameObject();
     self.SetParent(ParentToReturnTo.get(), true);
-    self.SetPosition(_originPosition);
+    self.SetPosition(GetOriginPosition());
     if (IOnEndDragHandler* handler = _onEndDragHandler.get()) handler->OnEndDragFailed(*this);
 }
 

@@ -24,6 +24,10 @@ namespace lw {
 
 class TouchItem;
 
+/// `position`, taken when `parent` stood at `parentThen`, carried along as far as `parent` has
+/// moved since (a HUD that moved out with the edge of a screen that changed shape).
+Vec3 CarriedWithParent(Vec3 position, Vec3 parentThen, const GameObject* parent);
+
 class UIDragItemCustom : public Component {
 public:
     /// The touch item whose press and release carry the drag (this object's own when unset).
@@ -43,13 +47,16 @@ public:
     bool _pointerPressed = false;
     bool _isBufferingDeadZone = false;
     Vec3 _originPosition{};
+    Vec3 mOriginParentAt{};  // the world position of ParentToReturnTo when the origin was taken
     bool _draggableHasExitedHandler = false;
     Vec2 _lastClickLocation{};
     /// What lies under the dragged object (see GetTargetZone).
     Ref<GameObject> _dropZoneObject;
 
-    void SetOriginPosition(Vec3 position) { _originPosition = position; }
-    Vec3 GetOriginPosition() const { return _originPosition; }
+    void SetOriginPosition(Vec3 position);
+    /// Where a failed drop puts the object back: its place when it was enabled, carried along as
+    /// far as the parent it returns to has moved since (the screen changed shape).
+    Vec3 GetOriginPosition() const;
     TouchItem* GetTargetUIItem() const;
     /// During OnDrag: the drop target under the object (or the last thing there when none takes
     /// drops); during OnEndDragSucceeded: the target dropped on. Empty between drags.

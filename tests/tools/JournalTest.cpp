@@ -109,6 +109,17 @@ TEST(JournalTest, ATornLastLineIsDropped) {
     }
 }
 
+TEST(JournalTest, WindowsLineEndsStillRead) {
+    std::string crlf;
+    for (const char c : SampleJournal()) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::string error;
+    const auto j = lw::ParseJournal(crlf, error);
+    ASSERT_TRUE(j) << error;
+    EXPECT_EQ(j->header.game, std::string(lw::kGameVersion));
+    EXPECT_EQ(j->inputs.size(), 4u);
+    EXPECT_EQ(j->lastFrame, 130);
+}
+
 TEST(JournalTest, DamageAndStrangersAreRefusedWithTheirLine) {
     const std::string header = lw::FormatJournalHeader(SampleHeader());
     const int bodyLine = 1 + static_cast<int>(std::count(header.begin(), header.end(), '\n'));
@@ -131,6 +142,12 @@ TEST(JournalTest, DamageAndStrangersAreRefusedWithTheirLine) {
         {header + "9 frame\n8 frame\n",
          "line " + std::to_string(bodyLine + 1) + ": frame 8 comes after a later one"},
         {header + "\n9 frame\n", "line " + std::to_string(bodyLine) + ": empty"},
+        // Never written, so damage: numbers that are not numbers, and bytes that are not text.
+        {"lanewatch-journal 1\nclock inf 2 3 1 0\n", "line 2: 'clock' does not read"},
+        {header + "5 down nan 300\n6 frame\n", "line " + std::to_string(bodyLine) + ": 'down' does not read"},
+        {header + "5 wheel -inf\n6 frame\n", "line " + std::to_string(bodyLine) + ": 'wheel' does not read"},
+        {"lanewatch-journal 1\ngame 1.0.0\r\r\n", "line 2: a control character"},
+        {header + "5 key 41\t\n6 frame\n", "line " + std::to_string(bodyLine) + ": a control character"},
     };
     for (const Case& c : cases) {
         std::string error;

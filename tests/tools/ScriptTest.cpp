@@ -49,6 +49,7 @@ TEST(ScriptTest, GoodLinesReadAsTheirCommands) {
         {"at 6 speed", Kind::Speed, 6, {}, ""},
         {"at 7 button btnFinish", Kind::Button, 7, {}, "btnFinish"},
         {"at 7 screenshot shots/end.png", Kind::Screenshot, 7, {}, "shots/end.png"},
+        {"at 8 resize 1024 768", Kind::Resize, 8, {1024, 768}, ""},
         {"at 90 quit", Kind::Quit, 90, {}, ""},
     };
     for (const Case& c : cases) {
@@ -101,6 +102,9 @@ TEST(ScriptTest, EachKindOfBadLineIsNamedWithItsLineNumber) {
         {"at 1 key f1", "line 3: unknown key \"f1\" (escape or back)"},
         {"at 1 button", "line 3: button takes 1 argument (NAME), got 0"},
         {"at 1 quit now", "line 3: quit takes 0 arguments, got 1"},
+        {"at 1 resize 1280", "line 3: resize takes 2 arguments (WIDTH HEIGHT), got 1"},
+        {"at 1 resize 0 720", "line 3: resize takes 1 to 16384 pixels a side, got 0"},
+        {"at 1 resize 1280 20000", "line 3: resize takes 1 to 16384 pixels a side, got 20000"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -296,6 +297,27 @@ TEST(ScriptedRunTest, TapPlaceAndPlacePutTheSameHeroForTheSamePriceOnAWideScreen
         EXPECT_NE(log.find("\"col\":3,\"cost\":60,\"event\":\"placed\""), std::string::npos) << log;
         EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
     }
+}
+
+// The rules never read the screen: a battle whose screen changes shape again and again (during
+// the camera's intro too) plays event for event as one that keeps 16:9, and the HUD it is played
+// through is found wherever the new shape puts it.
+TEST(ScriptedRunTest, ResizingTheScreenMidBattleChangesNothingInTheBattle) {
+    const fs::path land1 = SourceDir() / "tests" / "scripts" / "land1.txt";
+    const auto play = [&](const std::string& resizes) {
+        GameRun run;
+        const fs::path script = run.dir / "battle.txt";
+        std::ofstream(script) << std::ifstream(land1).rdbuf() << resizes;
+        EXPECT_EQ(run.Play("--land 1 --stage 3 --heroes 0,1,4,2,3,5 --seed 1 --script " + script.string()), 0)
+            << run.errors();
+        return std::regex_replace(run.log(), std::regex(",\"wallTime\":[0-9.e-]+"), "");
+    };
+    const std::string still = play("");
+    const std::string resized = play("at 3 resize 1024 768\nat 12 resize 2560 1080\nat 30 resize 1024 768\n"
+                                     "at 50 resize 1280 720\nat 60 resize 2400 1080\nat 70 resize 1600 1200\n");
+    EXPECT_NE(still.find("\"result\":\"win\""), std::string::npos);
+    EXPECT_EQ(Count(resized, "\"event\":\"missed\""), 0);
+    EXPECT_EQ(resized, still);
 }
 
 TEST(ScriptedRunTest, HeadlessScreenshotsTakeTheWindowsSizeAtTheEndAndFromTheScript) {

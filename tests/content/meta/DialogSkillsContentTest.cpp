@@ -3,74 +3,41 @@
 // lists, a restart, and pictures of every page in both languages for a person to look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "content/locale/TermTables.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/platform/AppPaths.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/tween/TweenModule.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchCamera.h"
 #include "game/battle_ui/TutController.h"
 #include "game/meta/DialogSkills.h"
 #include "game/meta/HomeController.h"
-#include "game/services/GameSettings.h"
 #include "game/state/GameStatic.h"
 #include "game/widgets/UISnapScrollableArea.h"
-#include "tests/content/ShippedContent.h"
-#include "tests/content/art/ArtTestSupport.h"
+#include "tests/content/meta/MetaContentTest.h"
 #include "tests/game/services/SoundRecorder.h"
 
 namespace lw::test {
 namespace {
 
-class DialogSkillsContentTest : public ArtTest {
+class DialogSkillsContentTest : public MetaContentTest {
 protected:
-    static void SetUpTestSuite() {
-        UseShippedGame("skills");
-        // Kept for the program's later suites, which add them when they lack them.
-        if (!Engine::FindModule<PhysicsModule>()) Engine::AddModule(std::make_shared<PhysicsModule>());
-        if (!Engine::FindModule<InputModule>()) Engine::AddModule(std::make_shared<InputModule>());
-        if (!Engine::FindModule<TweenModule>()) Engine::AddModule(std::make_shared<TweenModule>());
-    }
-    // The modules go with the suite: a second input module in the next suite would eat its keys.
-    static void TearDownTestSuite() { Engine::ClearModules(); }
+    DialogSkillsContentTest() : MetaContentTest("skills") {}
+    static void SetUpTestSuite() { StartSuite("skills"); }
     void SetUp() override {
-        ArtTest::SetUp();
-        dataFolder = UseNewDataFolder("skills");
-        GameSettings::Reset();
-        GameStatic::ResetToInitial();
+        MetaContentTest::SetUp();
         GameStatic::tutIndex = 100;
-        Localization::Reset();
-        content::TermTables::LoadAll();
         for (const char* sound : {"audioClick", "audioSuccess"})
             Resources::Register(SoundController::Player(sound), [sound](GameObject& root) { root.AddComponent<SoundRecord>(sound); });
         Heard().clear();
-        Log::SetSink([this](LogLevel level, const std::string& line) {
-            if (level != LogLevel::Info) problems.push_back(line);
-            lines.push_back(line);
-        });
-    }
-    void TearDown() override {
-        Input::Reset();
-        ArtTest::TearDown();  // closes the saved progress before its folder goes
-        GameStatic::ResetToInitial();
-        GameSettings::Reset();
-        Localization::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder, ec);
     }
 
     /// The home screen, its clouds gone, with the skill dialog opened by its button.
@@ -81,21 +48,6 @@ protected:
         Frames(40);  // the talent pages glide to the next talent's page
         auto* home = Engine::FindObjectOfType<HomeController>();
         return home && home->Dialog_Skill ? home->Dialog_Skill->GetComponent<DialogSkills>() : nullptr;
-    }
-    static GameObject* Live(const std::string& name) { return Engine::Find(name); }
-    static Vec2 Screen(Vec2 world) { return {640 + 100 * world.x, 360 - 100 * world.y}; }
-    /// A tap with the finger on the middle of the live object's collider (the camera shows the
-    /// origin).
-    static void Tap(const std::string& name) {
-        GameObject* obj = Live(name);
-        ASSERT_NE(obj, nullptr) << name;
-        const auto* collider = obj->GetComponent<Collider2D>();
-        ASSERT_NE(collider, nullptr) << name;
-        const Vec2 screen = Screen(collider->bounds().center);
-        Input::InjectPointerDown(screen);
-        Frames(1);
-        Input::InjectPointerUp(screen);
-        Frames(1);
     }
     /// A finger swipe across the talent pages by `dx` world units, then the glide.
     static void Swipe(const DialogSkills& dialog, float dx) {
@@ -119,18 +71,6 @@ protected:
     static void Bought(int hero, int slots) {
         for (int i = 0; i < slots; ++i) GameStatic::mSkillUnlock[static_cast<std::size_t>(hero)][static_cast<std::size_t>(i)] = 1;
     }
-    bool Logged(const std::string& line) const {
-        for (const std::string& l : lines)
-            if (l.find(line) != std::string::npos) return true;
-        return false;
-    }
-    void Picture(const std::string& name) {
-        const std::filesystem::path file = PictureFolder() / name;
-        EXPECT_TRUE(render->SaveScreenshot(file.string())) << file;
-    }
-
-    std::filesystem::path dataFolder;
-    std::vector<std::string> problems, lines;
 };
 
 TEST_F(DialogSkillsContentTest, AHeroWithoutTalentsShowsSlotZeroOnTheFirstPageWithoutAPreviousButton) {
@@ -155,9 +95,7 @@ TEST_F(DialogSkillsContentTest, AHeroWithoutTalentsShowsSlotZeroOnTheFirstPageWi
         EXPECT_FALSE(Marked(*dialog, slot)) << slot;
     }
     EXPECT_EQ(IconSprite(*dialog, 3), "talent_105_gray") << "each icon shows its talent's kind";
-    std::vector<std::string> unpainted;
-    for (SpriteRenderer* r : dialog->gameObject()->GetComponentsInChildren<SpriteRenderer>())
-        if (!SpriteRegistry::Instance().IsPainted(r->spriteName())) unpainted.push_back(r->gameObject()->name + ": " + r->spriteName());
+    const auto unpainted = Unpainted(*dialog->gameObject());
     EXPECT_TRUE(unpainted.empty()) << ::testing::PrintToString(unpainted);
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
@@ -245,7 +183,7 @@ TEST_F(DialogSkillsContentTest, TooFewPointsBlinkTheCostAndExactPointsBuyAndLeav
     EXPECT_EQ(GameStatic::mSkillUnlock[0][0], 1);
     EXPECT_EQ(Text(dialog->textCost), "1");
     EXPECT_EQ(IconSprite(*dialog, 1), "talent_102_gray") << "slot 1 cannot be paid with no points left";
-    EXPECT_EQ(Live("TalentPoints")->FindChild("Total")->GetComponent<TextMesh>()->text(), "0");
+    EXPECT_EQ(One("TalentPoints")->FindChild("Total")->GetComponent<TextMesh>()->text(), "0");
 }
 
 TEST_F(DialogSkillsContentTest, ThreeOwnedHeroesMakeAListOfThreeAndATapShowsTheTappedHero) {

@@ -5,11 +5,9 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "content/locale/TermTables.h"
 #include "content/video/HouseVideo.h"
 #include "content/video/HouseVideoPlayer.h"
 #include "engine/anim/AnimModule.h"
@@ -18,15 +16,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/platform/AppPaths.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/tween/TweenModule.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchItem.h"
 #include "game/meta/DialogGift.h"
@@ -34,56 +27,30 @@
 #include "game/meta/DialogHeroSelect.h"
 #include "game/meta/DialogShop.h"
 #include "game/services/AdsController.h"
-#include "game/services/GameSettings.h"
 #include "game/state/GameStatic.h"
 #include "game/state/SaveGameController.h"
-#include "tests/content/ShippedContent.h"
-#include "tests/content/art/ArtTestSupport.h"
+#include "tests/content/meta/MetaContentTest.h"
 
 namespace lw::test {
 namespace {
 
 using content::HouseVideo;
 
-class MetaDialogsContentTest : public ArtTest {
+class MetaDialogsContentTest : public MetaContentTest {
 protected:
-    static void SetUpTestSuite() {
-        UseShippedGame("dialogs");
-        sModules = {std::make_shared<PhysicsModule>(), std::make_shared<InputModule>(), std::make_shared<TweenModule>()};
-        for (const auto& module : sModules) Engine::AddModule(module);
-    }
-    // The other suites of this program add their own.
-    static void TearDownTestSuite() {
-        for (const auto& module : sModules) Engine::RemoveModule(module.get());
-        sModules.clear();
-    }
-    static inline std::vector<std::shared_ptr<EngineModule>> sModules;
+    MetaDialogsContentTest() : MetaContentTest("dialogs") {}
+    static void SetUpTestSuite() { StartSuite("dialogs"); }
     void SetUp() override {
-        ArtTest::SetUp();
-        dataFolder = UseNewDataFolder("dialogs");
-        GameSettings::Reset();
-        GameStatic::ResetToInitial();
+        MetaContentTest::SetUp();
         GameStatic::tutIndex = 100;
-        Localization::Reset();
-        content::TermTables::LoadAll();
-        Log::SetSink([this](LogLevel level, const std::string& line) {
-            lines.push_back(line);
-            if (level != LogLevel::Info) problems.push_back(line);
-        });
         // Figures move; the screen is drawn only for the pictures (drawing every frame is slow).
         mAnim = std::make_shared<AnimModule>();
         Engine::AddModule(mAnim);
     }
     void TearDown() override {
         Engine::RemoveModule(mAnim.get());
-        Input::Reset();
         VideoAds::Install(nullptr, nullptr);
-        ArtTest::TearDown();  // closes the saved progress before its folder goes
-        GameStatic::ResetToInitial();
-        GameSettings::Reset();
-        Localization::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder, ec);
+        MetaContentTest::TearDown();
     }
 
     /// The map of `land`, its opening clouds gone.
@@ -91,31 +58,6 @@ protected:
         GameStatic::mLandSelected = land;
         SceneManager::LoadScene("map");
         Frames(70);
-    }
-    static std::vector<GameObject*> Named(const std::string& name) {
-        std::vector<GameObject*> found;
-        SceneManager::ActiveScene()->ForEachObject([&](GameObject& o) {
-            if (o.name == name && o.IsLive() && o.activeInHierarchy()) found.push_back(&o);
-        });
-        return found;
-    }
-    static GameObject* One(const std::string& name) {
-        const auto found = Named(name);
-        EXPECT_EQ(found.size(), 1u) << name;
-        return found.empty() ? nullptr : found.front();
-    }
-    /// A tap with the finger on the middle of the object's collider (the camera shows the origin).
-    static void Tap(const std::string& name) {
-        GameObject* obj = One(name);
-        ASSERT_NE(obj, nullptr) << name;
-        const auto* collider = obj->GetComponent<Collider2D>();
-        ASSERT_NE(collider, nullptr) << name;
-        const Vec2 at = collider->bounds().center;
-        const Vec2 screen{640 + 100 * at.x, 360 - 100 * at.y};
-        Input::InjectPointerDown(screen);
-        Frames(1);
-        Input::InjectPointerUp(screen);
-        Frames(1);
     }
     template <typename T>
     static T* Find() {
@@ -125,26 +67,10 @@ protected:
         });
         return found;
     }
-    static std::vector<std::string> Unpainted(GameObject& root) {
-        std::vector<std::string> out;
-        for (SpriteRenderer* r : root.GetComponentsInChildren<SpriteRenderer>())
-            if (!SpriteRegistry::Instance().IsPainted(r->spriteName())) out.push_back(r->gameObject()->name + ": " + r->spriteName());
-        return out;
-    }
     /// Draws from now on, on a headless display.
     void StartDrawing() {
         render = std::make_shared<RenderModule>(WindowOptions{.headless = true});
         Engine::AddModule(render);
-    }
-    void Picture(const std::string& name) {
-        Frames(2);
-        const std::filesystem::path file = PictureFolder() / name;
-        EXPECT_TRUE(render->SaveScreenshot(file.string())) << file;
-    }
-    bool Logged(const std::string& part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
     }
     static bool IsRed(const TextMesh* text) {
         const Color c = text->GetColor();
@@ -155,8 +81,6 @@ protected:
         return c.r == 1 && c.g == 1 && c.b == 0 && c.a == 1;
     }
 
-    std::filesystem::path dataFolder;
-    std::vector<std::string> lines, problems;
     std::shared_ptr<AnimModule> mAnim;
 };
 
@@ -437,22 +361,27 @@ TEST_F(MetaDialogsContentTest, PicturesOfEachDialogInBothLanguages) {
     HouseVideo::Install(HouseVideo::Mode::House);
     EnterMap(2);
     StartDrawing();
+    // Two frames drawn first: the one after a tap shows what it opened.
+    const auto picture = [this](const std::string& name) {
+        Frames(2);
+        Picture(name);
+    };
     for (const char* language : {"English", "Vietnamese"}) {
         Localization::SetCurrentLanguage(language);
         const std::string suffix = std::string("_") + language + ".png";
         Tap("btnHeroes");
         Tap("Avatar_4");
-        Picture("dialog_hero" + suffix);
+        picture("dialog_hero" + suffix);
         Tap("btnHeroBack");
         Tap("btnShop");
         Tap("btnSkillTip2");
-        Picture("dialog_shop" + suffix);
+        picture("dialog_shop" + suffix);
         Tap("btnShopBack");
         Tap("btnGift");
-        Picture("dialog_gift" + suffix);
+        picture("dialog_gift" + suffix);
         Find<DialogGift>()->OnClickWatch1(nullptr);
         Frames(20);
-        Picture("house_video" + suffix);
+        picture("house_video" + suffix);
         Find<content::HouseVideoPlayer>()->OnClickSkip();
         Tap("btnGiftClose");
     }

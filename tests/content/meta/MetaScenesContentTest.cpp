@@ -3,90 +3,36 @@
 // and pictures of each screen for a person to look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "content/locale/TermTables.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/platform/AppPaths.h"
-#include "engine/platform/Localization.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/tween/TweenModule.h"
 #include "game/meta/LandController.h"
-#include "game/services/GameSettings.h"
 #include "game/state/GameStatic.h"
 #include "game/state/SaveGameController.h"
-#include "tests/content/ShippedContent.h"
-#include "tests/content/art/ArtTestSupport.h"
+#include "tests/content/meta/MetaContentTest.h"
 
 namespace lw::test {
 namespace {
 
-class MetaScenesContentTest : public ArtTest {
+class MetaScenesContentTest : public MetaContentTest {
 protected:
-    static void SetUpTestSuite() {
-        UseShippedGame("meta");
-        for (auto module : std::vector<std::shared_ptr<EngineModule>>{std::make_shared<PhysicsModule>(),
-                                                                      std::make_shared<InputModule>(),
-                                                                      std::make_shared<TweenModule>()})
-            Engine::AddModule(module);
-    }
-    // The modules go with the suite: a second input module in the next suite would eat its keys.
-    static void TearDownTestSuite() { Engine::ClearModules(); }
-    void SetUp() override {
-        ArtTest::SetUp();
-        dataFolder = UseNewDataFolder("meta");
-        GameSettings::Reset();
-        GameStatic::ResetToInitial();
-        Localization::Reset();
-        content::TermTables::LoadAll();
-        RecordProblems(problems);
-    }
-    void TearDown() override {
-        Input::Reset();
-        ArtTest::TearDown();  // closes the saved progress before its folder goes
-        GameStatic::ResetToInitial();
-        GameSettings::Reset();
-        Localization::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder, ec);
-    }
+    MetaScenesContentTest() : MetaContentTest("meta") {}
+    static void SetUpTestSuite() { StartSuite("meta"); }
 
     static void Enter(const std::string& scene) {
         SceneManager::LoadScene(scene);
         Frames(3);
     }
     static std::string Scene() { return SceneManager::ActiveScene()->name(); }
-    static std::vector<GameObject*> Named(const std::string& name) {
-        std::vector<GameObject*> found;
-        SceneManager::ActiveScene()->ForEachObject([&](GameObject& o) {
-            if (o.name == name && o.IsLive() && o.activeInHierarchy()) found.push_back(&o);
-        });
-        return found;
-    }
-    /// A tap with the finger on the middle of the object's collider (the camera shows the origin).
-    static void Tap(const std::string& name) {
-        const auto found = Named(name);
-        ASSERT_EQ(found.size(), 1u) << name;
-        const auto* collider = found[0]->GetComponent<Collider2D>();
-        ASSERT_NE(collider, nullptr) << name;
-        const Vec2 at = collider->bounds().center;
-        const Vec2 screen{640 + 100 * at.x, 360 - 100 * at.y};
-        Input::InjectPointerDown(screen);
-        Frames(1);
-        Input::InjectPointerUp(screen);
-        Frames(1);
-    }
     /// What the screen shows that is not painted, as "object: sprite" lines.
     static std::vector<std::string> Unpainted() {
         std::vector<std::string> out;
@@ -96,13 +42,6 @@ protected:
         });
         return out;
     }
-    void Picture(const std::string& name) {
-        const std::filesystem::path file = PictureFolder() / name;
-        EXPECT_TRUE(render->SaveScreenshot(file.string())) << file;
-    }
-
-    std::filesystem::path dataFolder;
-    std::vector<std::string> problems;
 };
 
 TEST_F(MetaScenesContentTest, EveryScreenHasItsButtonsOnceAndEveryPicturePainted) {

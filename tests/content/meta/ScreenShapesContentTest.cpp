@@ -1,6 +1,7 @@
 // Every screen at every shape a phone or tablet has: each button of each scene and dialog lies
 // wholly on the screen, nothing covers it, a finger at its centre presses it, and it is at least
-// a finger wide (48 logical pixels at 720p).
+// a finger wide (48 logical pixels at 720p). The same after the screen changed shape under a
+// built scene (a window's edge dragged, a phone turned), dialogs open and mid-battle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,9 +45,15 @@ constexpr float kFingerPixels = 48;
 struct Shape {
     int width, height;
 };
-const Shape kShapes[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {2560, 1080}};
+// The shape a screen is built at, and the one it has when it is checked.
+struct Shapes {
+    Shape built, now;
+};
+const Shapes kShapes[] = {{{1280, 720}, {1280, 720}},   {{2400, 1080}, {2400, 1080}}, {{1024, 768}, {1024, 768}},
+                          {{2560, 1080}, {2560, 1080}}, {{1280, 720}, {1024, 768}},   {{1280, 720}, {2560, 1080}},
+                          {{1024, 768}, {1280, 720}},   {{2560, 1080}, {1280, 720}}};
 
-class ScreenShapesContentTest : public ::testing::TestWithParam<Shape> {
+class ScreenShapesContentTest : public ::testing::TestWithParam<Shapes> {
 protected:
     static void SetUpTestSuite() {
         UseShippedGame("shapes");
@@ -68,7 +75,7 @@ protected:
         GameManager::Instance().gameState = GameState::NullState;
         Localization::Reset();
         content::TermTables::LoadAll();
-        Screen::SetPixelSize(GetParam().width, GetParam().height);
+        Screen::SetPixelSize(GetParam().built.width, GetParam().built.height);
     }
     void TearDown() override {
         Engine::Reset();
@@ -80,6 +87,12 @@ protected:
 
     static void RunFor(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) Engine::Tick(kFrame);
+    }
+    /// The screen takes the shape it is checked at, and a frame lays it out.
+    static void Reshape() {
+        Screen::SetPixelSize(GetParam().now.width, GetParam().now.height);
+        Engine::Tick(kFrame);
+        Engine::Tick(kFrame);
     }
 
     struct Button {
@@ -204,16 +217,20 @@ protected:
             if (!dialog && o.IsLive() && o.activeInHierarchy() && o.name.rfind(dialogName, 0) == 0) dialog = &o;
         });
         ASSERT_NE(dialog, nullptr) << dialogName;
+        Reshape();
         const auto inside = Buttons(dialog);
         EXPECT_GE(inside.size(), 2u);
         for (const Button& b : inside)
             if (b.name != button) Check(b, PressAndSlideOff);  // the dialog may cover what opened it
     }
-    static void Enter(const std::string& scene) {
+    /// Builds the scene at the shape of the test's start; `reshaped`: then at the shape checked.
+    static void Enter(const std::string& scene, bool reshaped = true) {
         Engine::Reset();
         Input::Reset();
+        Screen::SetPixelSize(GetParam().built.width, GetParam().built.height);
         SceneManager::LoadScene(scene);
         RunFor(1.3f);  // the clouds have opened
+        if (reshaped) Reshape();
     }
     static void Expect(const std::vector<std::string>& names, std::initializer_list<const char*> wanted) {
         for (const char* w : wanted) EXPECT_NE(std::find(names.begin(), names.end(), w), names.end()) << w;
@@ -227,7 +244,7 @@ TEST_P(ScreenShapesContentTest, EveryButtonOfTheTitleHomeMapAndHeroSelectionIsOn
             "btnSocial"});
     Expect(CheckEachOnAFreshScreen([] { Enter("map"); }), {"btnBack", "btnStage1", "btnShop", "btnAddTalent"});
     // Hero selection over the map: its buttons are pressed and let go off them, so it stays open.
-    Enter("map");
+    Enter("map", false);
     const auto stages = Buttons();
     const auto stage1 = std::find_if(stages.begin(), stages.end(), [](const Button& b) { return b.name == "btnStage1"; });
     ASSERT_NE(stage1, stages.end());
@@ -236,6 +253,7 @@ TEST_P(ScreenShapesContentTest, EveryButtonOfTheTitleHomeMapAndHeroSelectionIsOn
     RunFor(0.5f);
     const GameObject* dialog = Engine::Find("DialogHeroSelect");
     ASSERT_NE(dialog, nullptr);
+    Reshape();
     std::vector<std::string> names;
     for (const Button& b : Buttons(dialog)) {
         names.push_back(b.name);
@@ -248,26 +266,39 @@ TEST_P(ScreenShapesContentTest, EveryButtonOfTheTitleHomeMapAndHeroSelectionIsOn
         SCOPED_TRACE(scene);
         for (const auto& [button, dialog] : {std::pair{"btnSettings", "DialogSettings"}, std::pair{"btnSkills", "Dialog_Skill"},
                                              std::pair{"btnHeroes", "Dialog_Hero"}, std::pair{"btnShop", "Dialog_Shop"}}) {
-            Enter(scene);
+            Enter(scene, false);
             CheckDialogOpenedBy(button, dialog);
         }
     }
-    Enter("map");
+    Enter("map", false);
     CheckDialogOpenedBy("btnGift", "Dialog_Gift");
 }
 
 TEST_P(ScreenShapesContentTest, EveryButtonOfTheBattleAndItsDialogsIsOnScreenUncoveredAndPressed) {
     GameStatic::mHeroesPicked = {0, 1, 2, 3, 4, 5};
-    auto battle = [] {
+    auto battle = [](Shape at = GetParam().built) {
         Engine::Reset();
         Input::Reset();
         Time::SetTimeScale(1);
+
         GameManager::Instance().gameState = GameState::NullState;
+        Screen::SetPixelSize(at.width, at.height);
         SceneManager::LoadScene("game");
         RunFor(5.3f);  // the camera's intro: the HUD shows when it ends
         return Engine::FindWithTag("_GameController")->GetComponent<UIController>();
     };
     UIController* ui = battle();
+    Reshape();
+    const Vec3 camera = Camera::main()->gameObject()->position();
+    const Vec3 background = Engine::Find("bg-anchor-left")->parent()->localScale();
+    // Every tile a fresh start shows is on the screen, and on a screen wide enough the whole grid.
+    int tilesShown = 0;
+    SceneManager::ActiveScene()->ForEachObject([&](GameObject& o) {
+        if (!o.GetComponent<Tile>()) return;
+        const Vec2 at = Camera::main()->WorldToScreenPoint(o.position());
+        if (at.x >= 0 && at.x <= Screen::Width() && at.y >= 0 && at.y <= Screen::Height()) ++tilesShown;
+    });
+    EXPECT_EQ(tilesShown, Screen::Width() >= 1600 ? 65 : 50);
     std::vector<std::string> names;
     for (const Button& b : Buttons()) {
         names.push_back(b.name);
@@ -281,6 +312,7 @@ TEST_P(ScreenShapesContentTest, EveryButtonOfTheBattleAndItsDialogsIsOnScreenUnc
         ui = battle();
         open(*ui);
         RunFor(1.0f);
+        Reshape();
         const auto dialog = Buttons(ui->Anchor_MiddleCenter.get());
         EXPECT_GE(dialog.size(), 2u);
         for (const Button& b : dialog) Check(b, PressAndSlideOff);
@@ -290,10 +322,18 @@ TEST_P(ScreenShapesContentTest, EveryButtonOfTheBattleAndItsDialogsIsOnScreenUnc
     ui->OnClickPause();
     RunFor(0.5f);
     CheckDialogOpenedBy("btnSettings", "DialogSettings");
+
+    // The field as a battle started at the shape checked shows it.
+    battle(GetParam().now);
+    EXPECT_EQ(Camera::main()->gameObject()->position(), camera);
+    EXPECT_EQ(Engine::Find("bg-anchor-left")->parent()->localScale(), background);
 }
 
-std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+std::string ShapeName(const ::testing::TestParamInfo<Shapes>& info) {
+    const auto name = [](Shape s) { return std::to_string(s.width) + "x" + std::to_string(s.height); };
+    const Shapes& p = info.param;
+    if (p.built.width == p.now.width && p.built.height == p.now.height) return name(p.now);
+    return name(p.built) + "_ResizedTo_" + name(p.now);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesContentTest, ::testing::ValuesIn(kShapes), ShapeName);

@@ -26,6 +26,7 @@ public:
     void FillRect(Rect, Color) override {}
     void SetScissor(const Rect*) override {}
     bool ReadFrame(SDL_Surface*) override { return false; }
+    bool ResizeFrame(int, int) override { return true; }
 
     std::vector<Quad> quads;
 

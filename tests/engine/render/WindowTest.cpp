@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/render/Screen.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 using namespace lw;
@@ -16,8 +17,9 @@ namespace {
 
 class WindowTest : public RenderTest {
 protected:
-    // Draws a red square at world (1, 1), saves a screenshot and checks it.
-    void CheckScreenshot(const std::string& name) {
+    // Draws a red square at world (1, 1), saves a screenshot and checks it: the window's size,
+    // the square where the screen's shape puts it.
+    void CheckScreenshot(const std::string& name, int width = 1280, int height = 720) {
         AddCamera();
         SolidSprite("s", kRed, 50, 50);
         AddSprite("s", {1, 1, 0});
@@ -29,13 +31,18 @@ protected:
         SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(loaded);
         ASSERT_NE(shot, nullptr);
-        EXPECT_EQ(shot->w, 1280);
-        EXPECT_EQ(shot->h, 720);
-        auto at = [&](int x, int y) {
-            return PixelImage::Unpack(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(shot->pixels) + y * shot->pitch)[x]);
+        EXPECT_EQ(shot->w, width);
+        EXPECT_EQ(shot->h, height);
+        // A logical point of the screen, in the screenshot's pixels.
+        const Vec2 logical = lw::Screen::Size();
+        auto at = [&](float x, float y) {
+            const int px = static_cast<int>(x * static_cast<float>(width) / logical.x);
+            const int py = static_cast<int>(y * static_cast<float>(height) / logical.y);
+            return PixelImage::Unpack(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(shot->pixels) + py * shot->pitch)[px]);
         };
-        EXPECT_TRUE(Near(at(740, 260), kRed));
-        EXPECT_TRUE(Near(at(740, 360), kBackground));
+        const float cx = logical.x / 2, cy = logical.y / 2;
+        EXPECT_TRUE(Near(at(cx + 100, cy - 100), kRed));
+        EXPECT_TRUE(Near(at(cx + 100, cy), kBackground));
         EXPECT_TRUE(Near(at(0, 0), kBackground));
         EXPECT_FLOAT_EQ(at(0, 0).a, 1.0f);
         SDL_FreeSurface(shot);
@@ -49,7 +56,7 @@ TEST_F(WindowTest, HeadlessScreenshotIsTheFrameAt1280x720) {
     CheckScreenshot("headless.png");
 }
 
-TEST_F(WindowTest, WindowScreenshotIsTheFrameWhateverTheWindowSize) {
+TEST_F(WindowTest, WindowScreenshotIsTheFrameOfTheShapeTheWindowWasResizedTo) {
     // On the CPU (as without a GPU; the dummy video driver of the tests has none), then with
     // whatever renderer the machine offers.
     for (bool software : {true, false}) {
@@ -63,9 +70,12 @@ TEST_F(WindowTest, WindowScreenshotIsTheFrameWhateverTheWindowSize) {
         if (software) {
             EXPECT_EQ(module->window()->rendererName(), "software");
         }
-        SDL_SetWindowSize(module->window()->sdlWindow(), 1000, 900);  // letterboxed; the frame keeps its size
+        // Dragged to 4:3: the next frame is drawn for that shape (1280 x 960 logical).
+        SDL_SetWindowSize(module->window()->sdlWindow(), 1000, 750);
         Engine::Reset();
-        CheckScreenshot(software ? "software.png" : "window.png");
+        CheckScreenshot(software ? "software.png" : "window.png", 1000, 750);
+        EXPECT_EQ(lw::Screen::Size(), Vec2(1280, 960));
+        module->window()->Resize(1280, 720);
     }
 }
 
