@@ -187,6 +187,7 @@ TEST(ScriptedRunTest, WinsPayForAHeroAndAChargeThatTheNextBattleUses) {
     EXPECT_EQ(saved.heroes[1], 0) << "104 gold could not buy Garen";
 
     // 2. The next run: 1-1 again, the gift's gold, then Garen and a charge of map skill 1.
+    // The gift draws 50 to 100 gold; the charge needs 67 of them, which seed 3 draws.
     std::ofstream(run.dir / "second.txt")
         << toTheMap << WinStageWithDoubledReward(1, 9)
         << "at 96 button btnGift\nat 97 button btnWatch1\nat 103 button btnCloseVideo\nat 104 button btnGiftClose\n"
@@ -196,7 +197,7 @@ TEST(ScriptedRunTest, WinsPayForAHeroAndAChargeThatTheNextBattleUses) {
         << "at 111 button btnSkills\nat 112 button HeroRed_1\nat 112.5 button btnSkillBuy\nat 113 button btnSkillBuy\n"
         << "at 113.5 button btnSkillBuy\nat 114 button btnSkillBuy\nat 114.5 button btnSkillBuy\n"
         << "at 115 button btnSkillsClose\nat 116 quit\n";
-    ASSERT_EQ(run.Play("--seed 1 --videos house --script " + (run.dir / "second.txt").string()), 0) << run.errors();
+    ASSERT_EQ(run.Play("--seed 3 --videos house --script " + (run.dir / "second.txt").string()), 0) << run.errors();
     log = run.log();
     EXPECT_EQ(Count(log, "\"what\":\"rewarded\""), 2);
     EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();

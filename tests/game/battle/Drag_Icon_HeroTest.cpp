@@ -1,6 +1,7 @@
 // Placing heroes and the tower by dragging their icons onto tiles, through injected pointer input.
 #include "game/battle/Drag_Icon_Hero.h"
 
+#include "engine/render/Screen.h"
 #include "game/battle/Tile.h"
 #include "game/battle_ui/TutController.h"
 #include "tests/game/battle/HeroBarFixture.h"
@@ -38,6 +39,21 @@ TEST_F(PlacementTest, ExactlyThePriceBuysTheHeroAndLeavesNoPower) {
     EXPECT_FALSE(Icon(1)->FindChild("DragImage")->activeSelf());
     EXPECT_FALSE(Icon(1)->GetComponent<BoxCollider2D>()->enabled());
     EXPECT_FALSE(MarkerShown("Tile_Green"));
+}
+
+// The probe stops at the right edge of the screen as seen from the hero's tile, not from where the
+// hero was made before it was put there; an upgrade keeps the same reach.
+TEST_F(PlacementTest, APlacedHerosRangeEndsAtTheScreensRightEdgeSeenFromItsTile) {
+    StartStage("0", "", 200);
+    DropOnTile(1, 2, 4);
+    auto* hero = TileOf(2, 4)->Hero->GetComponent<BarHero>();
+    const float edge = camera->ScreenToWorldPoint(Screen::Size(), 10).x;
+    const float room = edge - hero->gameObject()->position().x;
+    ASSERT_LT(room, 9.0f);  // Ashe's own range, 90 / 9 x 0.9, is longer
+    EXPECT_FLOAT_EQ(hero->areaX, room);
+    hero->UpgradeLevel();
+    ASSERT_EQ(hero->mCurrentLevel, 2);
+    EXPECT_FLOAT_EQ(hero->areaX, room);
 }
 
 TEST_F(PlacementTest, EachCopyCostsTenMoreAndADeathGivesTheTenBack) {
