@@ -2,6 +2,7 @@
 
 #include "app/ScreenTargets.h"
 #include "game/autoplay/BattleView.h"
+#include "game/state/GameManager.h"
 
 namespace lw {
 namespace {
@@ -41,19 +42,26 @@ ScriptCommand Autoplay::CommandFor(const AutoMove& move, double at, int line) {
 void Autoplay::Frame(ScriptRunner& runner, double clock, const std::string& sceneName,
                      ScriptRunner::FrameRequests& requests) {
     if (sceneName != "game" || !runner.Done()) return;
-    const BattleView view = BattleView::Look();
-    if (view.state == GameState::GameWiner || view.state == GameState::GameOver) {
-        if (!mDecidedAt) {
-            mDecidedAt = clock;
-            mWon = view.state == GameState::GameWiner;
+    // Looking at the whole screen costs more than a frame of the battle itself: the player looks
+    // only when the battle may be decided or when it may move.
+    const auto decided = [](GameState state) { return state == GameState::GameWiner || state == GameState::GameOver; };
+    std::optional<BattleView> view;
+    if (decided(GameManager::Instance().gameState)) {
+        view = BattleView::Look();
+        if (decided(view->state)) {
+            if (!mDecidedAt) {
+                mDecidedAt = clock;
+                mWon = view->state == GameState::GameWiner;
+            }
+            // The win dialog pays and saves as it opens: the player has done once it shows.
+            if (mWon && ScreenTargets::Named("btnFinish").point) mDialogShown = true;
+            return;
         }
-        // The win dialog pays and saves as it opens: the player has done once it shows.
-        if (mWon && ScreenTargets::Named("btnFinish").point) mDialogShown = true;
-        return;
     }
     if (clock < mNextLook) return;
     mNextLook = clock + kThinkSeconds;
-    if (const std::optional<AutoMove> move = mPlayer.Decide(view))
+    if (!view) view = BattleView::Look();
+    if (const std::optional<AutoMove> move = mPlayer.Decide(*view))
         runner.Push(CommandFor(*move, clock, ++mMoves), requests);
 }
 

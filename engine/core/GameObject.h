@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Layers.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -25,7 +26,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    LayerIndex layer = 0;
 
     // --- Activity -------------------------------------------------------------------------
     bool activeSelf() const { return mActiveSelf; }

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -136,7 +137,7 @@ PhysicsWorld::~PhysicsWorld() {
         rb->mWorld = nullptr;
     }
     mColliders.clear();
-    mColliderLayers.clear();
+    mSorted = false;
     mBodies.clear();
     mEvents.clear();
     mWorld.reset();
@@ -205,7 +206,7 @@ void PhysicsWorld::Add(Collider2D& c) {
     c.mWorld = this;
     c.mIndex = mColliders.size();
     mColliders.push_back(&c);
-    mColliderLayers.push_back(&c.gameObject()->layer);
+    mSorted = false;
     if (Takes(c)) Attach(c, Resolve(c));
 }
 
@@ -214,10 +215,9 @@ void PhysicsWorld::Remove(Collider2D& c) {
     Detach(c);
     Collider2D* last = mColliders.back();
     mColliders[c.mIndex] = last;
-    mColliderLayers[c.mIndex] = mColliderLayers.back();
-    mColliderLayers.pop_back();
     last->mIndex = c.mIndex;
     mColliders.pop_back();
+    mSorted = false;
     c.mWorld = nullptr;
 }
 
@@ -383,6 +383,7 @@ void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* rb) {
     c.mRigidbody = rb;
     c.mBody = body;
     c.mFixture = body->CreateFixture(&def);
+    mSorted = false;  // the probes' lists point at the fixtures' boxes
     c.mCenterX = p.cx;
     c.mCenterY = p.cy;
     c.mAngle = p.angle;
@@ -406,6 +407,7 @@ void PhysicsWorld::Detach(Collider2D& c) {
     c.mBody = nullptr;
     c.mRigidbody = nullptr;
     ++c.mGeneration;
+    mSorted = false;
 }
 
 bool PhysicsWorld::UpToDate(const Collider2D& c, bool anyMoved) const {
@@ -743,43 +745,50 @@ b2AABB pointBox(b2Vec2 p) {
 }
 }  // namespace
 
+void PhysicsWorld::SortByLayer() const {
+    for (std::vector<LayerEntry>& layer : mByLayer) layer.clear();
+    for (const Collider2D* c : mColliders) {
+        const auto low = static_cast<unsigned>(static_cast<int>(c->gameObject()->layer)) & 63u;
+        if (low < kMaskLayers && c->mFixture) mByLayer[low].push_back({&c->mFixture->GetAABB(0), c});
+    }
+    mSortedLayerChanges = LayerIndex::changes();
+    mSorted = true;
+}
+
 PhysicsWorld::Probe PhysicsWorld::ScanRay(const b2RayCastInput& input, std::uint32_t mask) const {
     // A probe is short and its mask leaves out most colliders (tiles, the prober's own side), so
-    // a pass over the colliders that tests the layer first beats a walk of the whole tree. The
-    // order of the pass is not the tree's: when two colliders tie, the tree decides.
+    // a pass over the colliders of its layers beats a walk of the whole tree. The order of the
+    // pass is not the tree's: when two colliders tie, the tree decides, so any order gives the
+    // same answer.
+    if (!mSorted || mSortedLayerChanges != LayerIndex::changes()) SortByLayer();
     const float slack = 0.01f;  // the box test only sorts out; the tests that decide are Box2D's own
     const b2Vec2 lo = b2Min(input.p1, input.p2) - b2Vec2(slack, slack);
     const b2Vec2 hi = b2Max(input.p1, input.p2) + b2Vec2(slack, slack);
     Probe probe;
-    const int* const* layers = mColliderLayers.data();
-    const std::size_t count = mColliderLayers.size();
-    // Layers beyond 63 wrap around and may pass; Usable turns them away (no category bit).
-    const std::uint64_t wideMask = mask;
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto layer = static_cast<unsigned>(*layers[i]);  // as the object has it now
-        if (((wideMask >> (layer & 63u)) & 1u) == 0) continue;
-        const Collider2D* c = mColliders[i];
-        const b2Fixture* f = c->mFixture;
-        if (!f) continue;
-        const b2AABB& box = f->GetAABB(0);
-        if (box.lowerBound.x > hi.x || box.upperBound.x < lo.x || box.lowerBound.y > hi.y || box.upperBound.y < lo.y)
-            continue;
-        if (!Usable(*c, mask)) continue;
-        if (f->TestPoint(input.p1)) {
-            if (probe.inside) return {.tie = true};
-            probe.inside = const_cast<Collider2D*>(c);
-            continue;
-        }
-        if (probe.inside) continue;  // a collider around the origin beats any hit
-        b2RayCastOutput out;
-        if (!f->RayCast(&out, input, 0)) continue;
-        if (probe.best && out.fraction == probe.fraction) {
-            probe.tie = true;
-        } else if (!probe.best || out.fraction < probe.fraction) {
-            probe.best = const_cast<Collider2D*>(c);
-            probe.fraction = out.fraction;
-            probe.normal = {out.normal.x, out.normal.y};
-            probe.tie = false;
+    // Layers beyond 63 wrap around and may be in a list; Usable turns them away (no category bit).
+    for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) {
+        for (const auto& [boxOf, c] : mByLayer[static_cast<std::size_t>(std::countr_zero(bits))]) {
+            const b2AABB& box = *boxOf;
+            if (box.lowerBound.y > hi.y || box.upperBound.y < lo.y || box.lowerBound.x > hi.x || box.upperBound.x < lo.x)
+                continue;
+            if (!Usable(*c, mask)) continue;
+            const b2Fixture* f = c->mFixture;
+            if (f->TestPoint(input.p1)) {
+                if (probe.inside) return {.tie = true};
+                probe.inside = const_cast<Collider2D*>(c);
+                continue;
+            }
+            if (probe.inside) continue;  // a collider around the origin beats any hit
+            b2RayCastOutput out;
+            if (!f->RayCast(&out, input, 0)) continue;
+            if (probe.best && out.fraction == probe.fraction) {
+                probe.tie = true;
+            } else if (!probe.best || out.fraction < probe.fraction) {
+                probe.best = const_cast<Collider2D*>(c);
+                probe.fraction = out.fraction;
+                probe.normal = {out.normal.x, out.normal.y};
+                probe.tie = false;
+            }
         }
     }
     if (probe.inside) probe.tie = false;

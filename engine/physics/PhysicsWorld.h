@@ -14,6 +14,7 @@
 //   4. DeliverTriggerEvents: the buffered enters and exits reach OnTriggerEnter2D /
 //      OnTriggerExit2D of both objects (after every world has stepped).
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,7 @@
 class b2Body;
 class b2Contact;
 class b2World;
+struct b2AABB;
 struct b2RayCastInput;
 
 namespace lw {
@@ -133,9 +135,19 @@ private:
     std::unique_ptr<b2World> mWorld;
     b2Body* mHub = nullptr;  // the body every moving body is joined to (see Join)
     std::vector<Collider2D*> mColliders;
-    // The layer field of each collider's object, side by side, so a probe's pass over the
-    // colliders reads one value each to sort out the layers its mask leaves out.
-    std::vector<const int*> mColliderLayers;
+    // The colliders with a fixture by their object's layer (the low six bits, as a mask test
+    // reads them; only 0..31 can meet a mask), each beside its fixture's box, so that a range
+    // probe passes over the layers of its mask alone. Sorted again at the first probe after any
+    // layer change or any fixture made or ended.
+    void SortByLayer() const;
+    struct LayerEntry {
+        const b2AABB* box;
+        const Collider2D* collider;
+    };
+    static constexpr std::size_t kMaskLayers = 32;
+    mutable std::array<std::vector<LayerEntry>, kMaskLayers> mByLayer;
+    mutable std::uint64_t mSortedLayerChanges = 0;
+    mutable bool mSorted = false;
     std::vector<Rigidbody2D*> mBodies;
     std::vector<TriggerEvent> mEvents;
     std::vector<Collider2D*> mStrayColliders;  // found in another scene by the last sync pass

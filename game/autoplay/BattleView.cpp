@@ -1,7 +1,9 @@
 #include "game/autoplay/BattleView.h"
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,9 +28,36 @@ namespace {
 
 float Share(float now, float full) { return full > 0 ? std::fmax(0.0f, now / full) : 1.0f; }
 
-void LookAtBar(BattleView& view) {
+// The objects a look reads by name or tag, each the first active one in the order Engine::Find
+// visits them, gathered in one walk over the scenes rather than a walk for each.
+struct Screen {
+    const GameObject* controller = nullptr;
+    std::array<const GameObject*, 7> icons{};
+    std::array<const GameObject*, 3> skillButtons{};
+};
+
+// "Icon_Hero_3" gives 3 for a prefix of "Icon_Hero_"; -1 for any other name.
+int NumberAfter(const std::string& name, std::string_view prefix, int count) {
+    if (name.size() != prefix.size() + 1 || name.compare(0, prefix.size(), prefix) != 0) return -1;
+    const int k = name.back() - '0';
+    return k >= 0 && k < count ? k : -1;
+}
+
+Screen FindScreen() {
+    Screen screen;
+    Engine::VisitActive([&screen](GameObject& o) {
+        if (!screen.controller && o.tag == "_GameController") screen.controller = &o;
+        if (const int slot = NumberAfter(o.name, "Icon_Hero_", 7); slot >= 0 && !screen.icons[slot])
+            screen.icons[static_cast<std::size_t>(slot)] = &o;
+        if (const int k = NumberAfter(o.name, "Skill_", 4); k >= 1 && !screen.skillButtons[k - 1])
+            screen.skillButtons[static_cast<std::size_t>(k - 1)] = &o;
+    });
+    return screen;
+}
+
+void LookAtBar(BattleView& view, const Screen& screen) {
     for (int slot = 0; slot < static_cast<int>(view.slots.size()); ++slot) {
-        const GameObject* icon = Engine::Find("Icon_Hero_" + std::to_string(slot));
+        const GameObject* icon = screen.icons[static_cast<std::size_t>(slot)];
         if (!icon || !icon->activeInHierarchy()) continue;
         const auto* price = icon->GetComponent<UI_Icon_Hero>();
         if (!price || !icon->GetComponent<Drag_Icon_Hero>()) continue;  // a locked icon
@@ -43,11 +72,32 @@ void LookAtBar(BattleView& view) {
     }
 }
 
+// The Tile of each cell, found once for a grid's tile object and asked again only when the cell
+// holds another object or that Tile has gone: a battle keeps its tiles from start to end.
+const Tile* TileOf(const GridMap& grid, int row, int col) {
+    struct Cached {
+        const GameObject* object = nullptr;
+        Ref<Tile> tile;
+    };
+    static Ref<GridMap> cachedGrid;
+    static std::array<std::array<Cached, BattleView::kCols>, BattleView::kRows> cells;
+    if (cachedGrid.get() != &grid) {
+        cachedGrid = const_cast<GridMap*>(&grid);
+        cells = {};
+    }
+    Cached& cell = cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    const GameObject* tileObj = grid.TileAt(row, col);
+    if (cell.object != tileObj || !cell.tile) {
+        cell.object = tileObj;
+        cell.tile = tileObj ? tileObj->GetComponent<Tile>() : nullptr;
+    }
+    return cell.tile.get();
+}
+
 void LookAtGrid(BattleView& view, const GridMap& grid) {
     for (int row = 0; row < BattleView::kRows; ++row)
         for (int col = 0; col < BattleView::kCols; ++col) {
-            const GameObject* tileObj = grid.TileAt(row, col);
-            const Tile* tile = tileObj ? tileObj->GetComponent<Tile>() : nullptr;
+            const Tile* tile = TileOf(grid, row, col);
             if (!tile || !tile->isTaken) continue;
             BattleView::Cell& cell = view.grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
             cell.taken = true;
@@ -92,21 +142,24 @@ void LookAtEnemies(BattleView& view, const GridMap& grid) {
     }
 }
 
+// An icon of the active scene counting down (the pool keeps hidden ones around).
 bool TimerShown() {
-    bool shown = false;
-    if (const Scene* scene = SceneManager::ActiveScene())
-        scene->ForEachObject([&](GameObject& o) {
-            if (shown || !o.activeInHierarchy() || !o.IsLive()) return;
-            if (const auto* timer = o.GetComponent<UINextTimeRound>(); timer && timer->isActiveAndEnabled()) shown = true;
-        });
-    return shown;
+    const Scene* scene = SceneManager::ActiveScene();
+    for (const UINextTimeRound* timer : UINextTimeRound::All()) {
+        const GameObject* o = timer->gameObject();
+        if (o && o->scene() == scene && o->activeInHierarchy() && o->IsLive() &&
+            o->GetComponent<UINextTimeRound>() == timer && timer->isActiveAndEnabled())
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 BattleView BattleView::Look() {
     BattleView view;
-    const GameObject* controllerObj = Engine::FindWithTag("_GameController");
+    const Screen screen = FindScreen();
+    const GameObject* controllerObj = screen.controller;
     const GameController* game = controllerObj ? controllerObj->GetComponent<GameController>() : nullptr;
     const GridMap* grid = GridMap::Instance();
     if (!game || !grid) return view;
@@ -115,12 +168,12 @@ BattleView BattleView::Look() {
     view.goddessHp = game->mGoddessHp;
     view.ultimateReady = game->mGoddessPoint >= 100;
     if (const UIController* hud = game->scrUIController) view.timeLeft = hud->mCurrentTime;
-    LookAtBar(view);
+    LookAtBar(view, screen);
     LookAtGrid(view, *grid);
     LookAtEnemies(view, *grid);
     view.timerShown = TimerShown();
     for (int k = 1; k <= 3; ++k) {
-        const GameObject* button = Engine::Find("Skill_" + std::to_string(k));
+        const GameObject* button = screen.skillButtons[static_cast<std::size_t>(k - 1)];
         const auto* input = button && button->activeInHierarchy() ? button->GetComponent<InputController>() : nullptr;
         if (!input) continue;
         MapSkill& skill = view.skills[static_cast<std::size_t>(k - 1)];

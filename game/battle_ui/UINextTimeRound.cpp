@@ -1,5 +1,6 @@
 #include "game/battle_ui/UINextTimeRound.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
@@ -13,7 +14,19 @@
 
 namespace lw {
 
+namespace {
+std::vector<UINextTimeRound*>& timers() {
+    static std::vector<UINextTimeRound*> all;
+    return all;
+}
+}  // namespace
+
+const std::vector<UINextTimeRound*>& UINextTimeRound::All() { return timers(); }
+
+UINextTimeRound::~UINextTimeRound() { std::erase(timers(), this); }
+
 UINextTimeRound::UINextTimeRound() {
+    timers().push_back(this);
     OnMessage("InvokeTimer", &UINextTimeRound::InvokeTimer);
     OnMessage("CoolDownTimer", &UINextTimeRound::CoolDownTimer);
 }

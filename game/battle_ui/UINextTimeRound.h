@@ -3,6 +3,8 @@
 // tells the battle controller to start the next round. A tap also pays out the seconds left as a
 // power seed.
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/render/TextMesh.h"
@@ -12,6 +14,10 @@ namespace lw {
 class UINextTimeRound : public Component {
 public:
     UINextTimeRound();
+    ~UINextTimeRound() override;
+    /// Every timer icon that exists now, shown or not: the autoplayer's look at the screen asks
+    /// these rather than every object of the scene.
+    static const std::vector<UINextTimeRound*>& All();
 
     Event<> OnTimerFinished;
     Ref<TextMesh> txtTimer;

@@ -208,6 +208,29 @@ TEST_F(Physics2DTest, ALayerChangeCountsAtOnce) {
     EXPECT_EQ(button.collider->categoryBits(), static_cast<std::uint32_t>(tutorial));
 }
 
+TEST_F(Physics2DTest, RangeProbesSeeLayerChangesAtOnce) {
+    // Probes sort the colliders by layer: a change between two probes of one frame must count.
+    Box first = MakeBox("first", {.position = {2, 0}, .trigger = true, .layer = enemy});
+    Box farEnemy = MakeBox("farEnemy", {.position = {9, 0}, .trigger = true, .layer = enemy});
+    Box second = MakeBox("second", {.position = {3, 0}, .trigger = true, .layer = hero});
+    const auto seen = [](int mask) {
+        const RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, 5, mask);
+        return hit ? hit.gameObject()->name : std::string();
+    };
+    const int enemies = LayerMask::GetMask({"Enemy"}), heroes = LayerMask::GetMask({"Hero"});
+    EXPECT_EQ(seen(enemies), "first");
+    EXPECT_EQ(seen(heroes), "second");
+    first.object->layer = hero;  // out of one layer and into another
+    EXPECT_EQ(seen(enemies), "");
+    EXPECT_EQ(seen(heroes), "first");
+    second.object->layer = farEnemy.object->layer;  // a layer taken from another object
+    EXPECT_EQ(seen(enemies), "second");
+    Box third = MakeBox("third", {.position = {1, 0}, .trigger = true, .layer = enemy});
+    EXPECT_EQ(seen(enemies), "third");
+    third.collider->SetEnabled(false);
+    EXPECT_EQ(seen(enemies), "second");
+}
+
 TEST_F(Physics2DTest, ColliderSettersCountAtOnce) {
     Box tile = MakeBox("tile", {.position = {0, 0}});
     EXPECT_TRUE(Physics2D::OverlapPointAll({1.2f, 0}).empty());
