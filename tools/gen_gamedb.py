@@ -74,8 +74,17 @@ HEROES = [
 CODES_BY_LEVEL = {1: [0, 1], 2: [0, 1, 2], 3: [0, 1, 2, 3], 4: [0, 1, 2, 3]}
 
 
+def hero_attack(hero):
+    """A ranged hero's level-1 atk: at least a third of a point of damage per second for each point
+    of its place cost, 3 % more for each later place in the gallery, so that a hero bought later is
+    worth its price on a crowded field (Ashe, the first, sets the rate)."""
+    index, _, _, melee, cost1, atk1, _, _, as1, _ = hero
+    return atk1 if melee else max(atk1, half_up(cost1 / 3 * (1 + 0.03 * index) * as1 / 1000))
+
+
 def hero_level(hero, level):
-    _, _, _, melee, cost1, atk1, hp1, def1, as1, area1 = hero
+    _, _, _, melee, cost1, _, hp1, def1, as1, area1 = hero
+    atk1 = hero_attack(hero)
     return {
         "atk": round(atk1 * 1.3 ** (level - 1), 1),
         "hp": half_up(hp1 * 1.3 ** (level - 1)),
@@ -119,9 +128,11 @@ KIND_ROLES = {
     4: ["grunt", "runner", "shooter", "brute", "shooter", "heavy"],
 }
 SHOOTING_BOSSES = {"2006", "2008", "2017", "2026"}
-BOSS_SIZE = {6: 1.0, 7: 1.15, 8: 1.3, 9: 1.6}
-LAND_HP = [1.0, 1.4, 1.8, 2.2, 2.6]
-LAND_ATK = [1.0, 1.3, 1.6, 1.9, 2.2]
+BOSS_SIZE = {6: 1.0, 7: 1.15, 8: 1.3}
+# The boss of a land's last stage (kind x9), by land: the fight a land's progress is for.
+LAST_BOSS_SIZE = [2.4, 3.3, 3.0, 4.0, 4.2]
+LAND_HP = [1.0, 2.1, 2.4, 2.8, 3.2]
+LAND_ATK = [1.0, 1.65, 1.9, 2.2, 2.5]
 KIND_WEIGHT = {"grunt": 5, "heavy": 2, "runner": 3, "brute": 1.5, "shooter": 3, "lobber": 2, "bomber": 2}
 
 
@@ -135,7 +146,7 @@ def enemy_role(kind):
 def enemy_stats(kind):
     land, slot = (kind - 2000) // 10, kind % 10
     hp, atk, df, vt, attack, area, award, skill_area = ROLES[enemy_role(kind)]
-    size = BOSS_SIZE.get(slot, 1.0)
+    size = LAST_BOSS_SIZE[land] if slot == 9 else BOSS_SIZE.get(slot, 1.0)
     return {
         "hp": half_up(hp * size * LAND_HP[land]),
         "atk": round(atk * size * LAND_ATK[land], 1),
@@ -176,6 +187,11 @@ def hero_price(index):
 # --- Stages -----------------------------------------------------------------------------------------
 ROUNDS = [(3, 6), (4, 8), (5, 9), (7, 10), (8, 12)]
 LAND_DENSITY = [1.0, 1.1, 1.2, 1.3, 1.4]
+# Starting power on top of 150, by land: the later lands open with more heroes on the field.
+LAND_POWER = [0, 50, 100, 200, 300]
+# A land's last stage is its test: more enemies in its second half, and less spare time on its clock.
+LAST_STAGE_DENSITY = [1.3, 1.3, 1.3, 1.2, 1.3]
+STAGE_SLACK, LAST_STAGE_SLACK = 1.7, 1.6
 
 
 def stage_id(land, stage):
@@ -233,7 +249,8 @@ def build_stage(land, stage):
     lane_factor = len(lanes) ** 0.6
     rows = []
     for r in range(rounds):
-        count = half_up((1.4 + 0.45 * r + 0.15 * (stage - 1)) * lane_factor * LAND_DENSITY[land - 1])
+        count = half_up((1.4 + 0.45 * r + 0.15 * (stage - 1)) * lane_factor * LAND_DENSITY[land - 1]
+                        * (LAST_STAGE_DENSITY[land - 1] if stage == 10 and 2 * r >= rounds else 1))
         if land == 1 and stage <= 2:
             # Enough of them that the Goddess alone falls: the one lane must be defended.
             count = max(count, FIRST_STAGES_MIN_COUNT + r)
@@ -287,9 +304,10 @@ def build_stage(land, stage):
     return rows
 
 
-def stage_time(rows):
+def stage_time(rows, stage):
     total = sum(int(r["nextRoundDelayTime"]) / 1000 + 1 for r in rows[:-1]) + rows[-1]["_last_delay"] / 1000 + 30
-    return max(120, 10 * math.ceil(1.7 * total / 10))
+    slack = LAST_STAGE_SLACK if stage == 10 else STAGE_SLACK
+    return max(120, 10 * math.ceil(slack * total / 10))
 
 
 def unit_creater(land, stage):
@@ -389,11 +407,11 @@ def build():
         for stage in range(1, 11):
             sid = stage_id(land, stage)
             rounds = build_stage(land, stage)
-            time = stage_time(rounds)
+            time = stage_time(rounds, stage)
             gold = 40 * land + 8 * (stage - 1) * land
             talent = 3 * land + (stage - 1) // 3
             mode = "2" if (land, stage) == (2, 5) else ("1" if land >= 2 and stage == 7 else "0")
-            power = 150 + 50 * (land - 1) + 10 * (stage - 1) + (150 if mode == "1" else 0) + (100 if mode == "2" else 0)
+            power = 150 + LAND_POWER[land - 1] + 10 * (stage - 1) + (150 if mode == "1" else 0) + (100 if mode == "2" else 0)
             goddess = "3006" if land == 5 and stage >= 6 else f"300{land}"
             boss_ids = sorted({k for r in rounds if r["isBoss"] == "1" for _, _, k in r["_entries"]
                                if int(k) % 10 >= 6})

@@ -16,12 +16,21 @@ constexpr int kUltimateCrowd = 4;
 constexpr int kTowersPerHero = 2;
 // Lanes in the order they are filled with towers: the middle first.
 constexpr std::array<int, 5> kTowerRows{2, 1, 3, 0, 4};
+// How far (in columns) an enemy must be from a tile before a hero is dropped there.
+constexpr float kEnemyClearance = 0.75f;
 
 const BattleView::Cell& At(const BattleView& view, int row, int col) {
     return view.grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
 
 bool Free(const BattleView& view, int row, int col) { return !At(view, row, col).taken; }
+
+// A hero dropped onto an enemy stands inside it, and neither of them sees the other.
+bool EnemyOn(const BattleView& view, int row, int col) {
+    return std::any_of(view.enemies.begin(), view.enemies.end(), [&](const BattleView::Enemy& e) {
+        return e.row == row && std::abs(e.col - static_cast<float>(col)) < kEnemyClearance;
+    });
+}
 
 // Heroes a lane wants for the enemies seen in it so far.
 int Wanted(int seen) { return seen == 0 ? 0 : std::min(AutoPlayer::kMaxHeroesPerLane, 1 + seen / 4); }
@@ -41,8 +50,8 @@ std::optional<AutoMove> AutoPlayer::Decide(const BattleView& view) {
     }
     if (auto move = Ultimate(view)) return move;
     if (auto move = Emergency(view)) return move;
-    if (auto move = Defence(view, lanes)) return move;
     if (auto move = Economy(view)) return move;
+    if (auto move = Defence(view, lanes)) return move;
     if (auto move = Upgrade(view, lanes)) return move;
     if (auto move = Reserve(view, lanes)) return move;
     if (view.timerShown && std::none_of(view.enemies.begin(), view.enemies.end(),
@@ -121,7 +130,24 @@ std::optional<AutoMove> AutoPlayer::Defence(const BattleView& view,
         if (best < 0 || score > bestScore) best = row, bestScore = score;
     }
     if (best < 0) return std::nullopt;
-    return PlaceIn(view, best, lanes[static_cast<std::size_t>(best)]);
+    const Lane& lane = lanes[static_cast<std::size_t>(best)];
+    // Past its first two defenders a lane grows stronger by levels: a level-up adds a skill and
+    // keeps its hero alive where one more level-1 hero would fall to what it faces.
+    if (lane.heroes >= 2)
+        if (auto move = UpgradeIn(view, best)) return move;
+    return PlaceIn(view, best, lane);
+}
+
+// The lowest-level hero of the row whose level-up the power pays for.
+std::optional<AutoMove> AutoPlayer::UpgradeIn(const BattleView& view, int row) const {
+    std::optional<AutoMove> pick;
+    int pickLevel = 0;
+    for (int col = 0; col < BattleView::kCols; ++col) {
+        const BattleView::Cell& cell = At(view, row, col);
+        if (!cell.ours || cell.tower || cell.upgradeCost <= 0 || cell.upgradeCost > view.power) continue;
+        if (!pick || cell.level < pickLevel) pick = AutoMove{AutoMove::Kind::Upgrade, 0, row, col}, pickLevel = cell.level;
+    }
+    return pick;
 }
 
 // The dearest hero the power pays for, of the kind the lane lacks: an archer first, a knight in
@@ -139,7 +165,7 @@ std::optional<AutoMove> AutoPlayer::PlaceIn(const BattleView& view, int row, con
         const int first = knight ? kFirstKnightCol : kFirstArcherCol;
         const int last = knight ? kLastKnightCol : kLastArcherCol;
         for (int col = first; col <= last; ++col)
-            if (Free(view, row, col)) return AutoMove{AutoMove::Kind::Place, slot, row, col};
+            if (Free(view, row, col) && !EnemyOn(view, row, col)) return AutoMove{AutoMove::Kind::Place, slot, row, col};
     }
     return std::nullopt;
 }
@@ -155,7 +181,7 @@ std::optional<AutoMove> AutoPlayer::Economy(const BattleView& view) const {
         }
     if (heroes == 0 || towers >= 1 + heroes / kTowersPerHero) return std::nullopt;
     for (const int row : kTowerRows)
-        if (Free(view, row, kTowerCol)) return AutoMove{AutoMove::Kind::Place, 0, row, kTowerCol};
+        if (Free(view, row, kTowerCol) && !EnemyOn(view, row, kTowerCol)) return AutoMove{AutoMove::Kind::Place, 0, row, kTowerCol};
     return std::nullopt;
 }
 

@@ -9,7 +9,8 @@
 //   emergency  - an enemy near the Goddess, or a boss on the field, gets a map skill on its tile;
 //   defence    - the lane whose enemies come closest and whose defenders are fewest for what it
 //                has seen (past two heroes a level counts as half a hero) gets a hero: archers
-//                from the left, a knight in front once an archer stands;
+//                from the left, a knight in front once an archer stands; past two heroes the
+//                lane's weakest hero is levelled up when the power pays for it;
 //   economy    - energy towers on the first column, one more for every two heroes;
 //   upgrade    - the weakest defender of the busiest lane, then the towers;
 //   reserve    - more heroes, up to five a lane, on lanes whose heroes are all at the top level;
@@ -41,7 +42,7 @@ public:
     /// Lanes a hero of the bar may stand on; the rest of the grid is the enemies' side.
     static constexpr int kTowerCol = 0;
     static constexpr int kFirstArcherCol = 1, kLastArcherCol = 4;
-    static constexpr int kFirstKnightCol = 5, kLastKnightCol = 6;
+    static constexpr int kFirstKnightCol = 3, kLastKnightCol = 6;
     static constexpr int kMaxHeroesPerLane = 5;
 
 private:
@@ -59,6 +60,7 @@ private:
     std::optional<AutoMove> Upgrade(const BattleView& view, const std::array<Lane, BattleView::kRows>& lanes) const;
     std::optional<AutoMove> Reserve(const BattleView& view, const std::array<Lane, BattleView::kRows>& lanes) const;
     std::optional<AutoMove> PlaceIn(const BattleView& view, int row, const Lane& lane) const;
+    std::optional<AutoMove> UpgradeIn(const BattleView& view, int row) const;
 
     // What it remembers: the enemies it has seen in each lane so far.
     std::array<int, BattleView::kRows> mSeen{};

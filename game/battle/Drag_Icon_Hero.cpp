@@ -72,7 +72,10 @@ void Drag_Icon_Hero::OnDisable() {
     mClick = 0;
 }
 
-bool Drag_Icon_Hero::PlacingForbidden() {
+bool Drag_Icon_Hero::PlacingForbidden() const {
+    // The placement step takes the card under its pointer alone: any other unit would leave the
+    // steps after it (tap the hero, level it up) with nothing to point at.
+    if (GameStatic::tutIndex == kTutorialPlacementStep) return !TutController::PointsAt(gameObject());
     if (GameStatic::tutIndex != kTutorialGoddessStep) return false;
     Log::Info("Drag_Icon_Hero", "Dang Tut22");
     return true;
@@ -129,7 +132,7 @@ void Drag_Icon_Hero::OnEndDragSucceeded(UIDragItemCustom& draggedItemHandler) {
 
 bool Drag_Icon_Hero::PlaceOn(GameObject* tileObj) {
     Tile* tile = tileObj ? tileObj->GetComponent<Tile>() : nullptr;
-    if (!tile || tile->isTaken || !CanPay()) return false;
+    if (!tile || tile->isTaken || !CanPay() || PlacingForbidden()) return false;
     const Prefab* unitTemplate = GameResources::Get(GameResources::Instance().Units, Id);
     if (!unitTemplate) {
         Log::WarnOnce("Drag_Icon_Hero", Id, "Drag_Icon_Hero: no unit template '" + Id + "': nothing placed or paid");

@@ -54,8 +54,9 @@ public:
     /// placement both do. False (nothing paid) when the tile is taken or the unit unknown.
     bool PlaceOn(GameObject* tileObj);
     bool CanPay() const;
-    /// The tutorial's step in which nobody may be placed: logged and refused.
-    static bool PlacingForbidden();
+    /// The tutorial's steps that refuse this icon: its placement step takes only the card under
+    /// the pointer, and the Goddess's step nobody (logged).
+    bool PlacingForbidden() const;
 
 private:
     Vec3 mStartParentAt{};  // the bar's world position when startPos was taken

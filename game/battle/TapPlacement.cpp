@@ -1,6 +1,7 @@
 #include "game/battle/TapPlacement.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TouchItem.h"
 #include "game/battle/Drag_Icon_Hero.h"
@@ -69,7 +70,7 @@ void TapPlacement::Update() {
 void TapPlacement::Pick(Drag_Icon_Hero& icon) {
     const bool again = mPicked.get() == &icon;
     Cancel();
-    if (again || Drag_Icon_Hero::PlacingForbidden()) return;
+    if (again || icon.PlacingForbidden()) return;
     icon.TakeSlotOf(icon.gameObject()->GetComponent<TouchItem>());
     if (!icon.CanPay()) return;
     SoundController::Play(&SoundController::audioClick);
@@ -106,8 +107,11 @@ void TapPlacement::LightFreeTiles(bool on) {
     for (const Ref<GameObject>& lightRef : mLights) {
         GameObject* light = lightRef.get();
         if (!light) continue;
-        const Tile* tile = light->parent() ? light->parent()->GetComponent<Tile>() : nullptr;
-        light->SetActive(on && tile && !tile->isTaken);
+        GameObject* tileObj = light->parent();
+        const Tile* tile = tileObj ? tileObj->GetComponent<Tile>() : nullptr;
+        // A tile with its collider off takes no tap (the tutorial leaves one on): it stays dark.
+        const auto* box = tileObj ? tileObj->GetComponent<BoxCollider2D>() : nullptr;
+        light->SetActive(on && tile && !tile->isTaken && box && box->enabled());
     }
 }
 

@@ -43,6 +43,18 @@ void TutController::SetTutorialEnd() {
     if (TutController* tut = Instance()) tut->OnTutorialEnd.Raise();
 }
 
+bool TutController::HoldsTouches() {
+    const TutController* tut = Instance();
+    return tut && tut->mNarrowed;
+}
+
+bool TutController::PointsAt(const GameObject* element) {
+    const TutController* tut = Instance();
+    if (!tut || !element) return false;
+    const GameObject* point = tut->GetGameobjectWithName(PointName(GameStatic::tutIndex));
+    return point && point->parent() == element;
+}
+
 void TutController::Awake() {
     if (_instance && _instance.get() != this) {
         Engine::Destroy(gameObject());
@@ -188,6 +200,7 @@ void TutController::DoEnd() {
         GameStatic::tutIndex = kOver;
         Time::SetTimeScale(1);
         ReleaseTouches();
+        Finished.Raise();
     }
 }
 

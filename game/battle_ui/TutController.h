@@ -44,12 +44,21 @@ public:
     /// A step's pointer was shown / a step was done (its number): for the event log and tests.
     static inline Event<int> StepShown;
     static inline Event<int> StepDone;
+    /// The last step was done: the tutorial is over and the game's time runs again.
+    static inline Event<> Finished;
 
     /// The live instance, or nullptr.
     static TutController* Instance() { return _instance.get(); }
     /// Raise the instance's events; nothing happens while there is no instance.
     static void SetTutorialBegin();
     static void SetTutorialEnd();
+
+    /// Only the element under the pointer takes touches now. The back key is held back with the
+    /// buttons it stands for: it would leave the screen the step is waiting on, or open a dialog
+    /// no touch could reach.
+    static bool HoldsTouches();
+    /// The current step's point stands on `element` (found when the step began).
+    static bool PointsAt(const GameObject* element);
 
     /// The first object of tutPoints with exactly that name, or nullptr.
     GameObject* GetGameobjectWithName(const std::string& name) const;

@@ -90,17 +90,24 @@ std::string UIController::HintText(int land, int stage, const std::string& langu
 
 void UIController::OnEnable() {
     mPowerChanged = GameEventManager::PowerChangedHandler.Subscribe([this] { SetTextEnergy(); });
+    // The tutorial ends in a battle: from there it goes on at the speed the player chose last.
+    mTutorialOver = TutController::Finished.Subscribe([] {
+        if (PlayerSettings::Current().fastSpeed) ShowSpeed(true, nullptr);
+    });
     GameEventManager::FireOnPowerChanged();
 }
 
 void UIController::OnDisable() {
     GameEventManager::PowerChangedHandler.Unsubscribe(mPowerChanged);
-    mPowerChanged = 0;
+    TutController::Finished.Unsubscribe(mTutorialOver);
+    mPowerChanged = mTutorialOver = 0;
 }
 
 void UIController::Update() {
-    // One pause dialog per key: pressing again while it is open does not stack another.
-    if (!Input::BackPressed() || DialogPause) return;
+    // One pause dialog per key: pressing again while it is open does not stack another. The key
+    // is the way out on a phone, held back only while the tutorial lets nothing but its element
+    // take a touch: the dialog's buttons could not be reached.
+    if (!Input::BackPressed() || DialogPause || TutController::HoldsTouches()) return;
     SoundController::Play(&SoundController::audioClick);
     DialogPause = OpenPauseDialog();
 }
@@ -248,16 +255,22 @@ void UIController::SetActiveDialogGameLose() {
         dialogLose = GameSpawner::Instance().Spawner(UiTemplate("dialog_lose"), {0, 0, -2}, Anchor_MiddleCenter.get());
 }
 
-void UIController::OnClickPause() {
+bool UIController::HudHeldBack() {
     // In the tutorial's battle steps the player is to do the one thing the pointer shows; a pause
-    // dialog would cover it. The back key is not held back: it is the way out on a phone.
+    // dialog would cover it, and a change of speed would set going the time the step stopped.
     const int step = GameStatic::tutIndex;
-    if ((step >= 4 && step <= 9) || step == 22) return;
+    return (step >= 4 && step <= 9) || step == 22;
+}
+
+void UIController::OnClickPause() {
+    if (HudHeldBack()) return;
     SoundController::Play(&SoundController::audioClick);
     OpenPauseDialog();
 }
 
 void UIController::OnClickX2Speed(TouchItem* item) {
+    // With time stopped (a tutorial step, the pause dialog) there is no speed to switch.
+    if (HudHeldBack() || Time::timeScale() == 0) return;
     SoundController::Play(&SoundController::audioClick);
     const bool toFast = Time::timeScale() == 1;
     ShowSpeed(toFast, item ? item->gameObject() : nullptr);

@@ -80,12 +80,15 @@ public:
     void SetActiveDialogGameWin();
     void SetActiveDialogGameLose();
 
-    /// Opens a pause dialog, except during the tutorial steps that must not be interrupted.
+    /// The tutorial steps that must not be interrupted: the pause and speed buttons do nothing.
+    static bool HudHeldBack();
+    /// Opens a pause dialog, except while the HUD is held back.
     void OnClickPause();
-    /// Switches between normal speed and the 1.5 times fast mode, shown on the item's sprite.
+    /// Switches between normal speed and the 1.5 times fast mode, shown on the item's sprite;
+    /// nothing while the HUD is held back or time stands still.
     void OnClickX2Speed(TouchItem* item);
     /// The game at 1.5 x (or 1 x) and the speed button showing it (found by name when null).
-    void ShowSpeed(bool fast, GameObject* button);
+    static void ShowSpeed(bool fast, GameObject* button);
     /// Leaves the battle for the home scene behind the clouds.
     void OnClickBack();
 
@@ -96,6 +99,7 @@ private:
     GameObject* OpenPauseDialog();
 
     EventHandle mPowerChanged = 0;
+    EventHandle mTutorialOver = 0;
 };
 
 }  // namespace lw

@@ -141,8 +141,9 @@ void Hero::GetData() {
     }
     _as = Number(record->_as) / 1000;
     _as += _as * (bonus(4) / -100);
-    areaX = Number(record->warningAreaX) * mParams.RangeFactor();
-    areaX += areaX * bonus(8) / 100;
+    mDataRange = Number(record->warningAreaX) * mParams.RangeFactor();
+    mDataRange += mDataRange * bonus(8) / 100;
+    ClampRangeToScreen();
     const float a = Number(record->atk), d = Number(record->def), h = Number(record->hp);
     atk = a + a * bonus(0) / 100;
     def = d + d * bonus(3) / 100;
@@ -151,6 +152,10 @@ void Hero::GetData() {
     const auto next = mCurrentLevel < 4 ? UnitOfLevel(mCurrentLevel + 1) : record;
     const int c = next ? NumberText::ToInt(next->costPower).value_or(0) : 0;
     nextCostPower = c - TalentDiscount::Reduction(row[9], c);
+}
+
+void Hero::ClampRangeToScreen() {
+    areaX = mDataRange;
     // The probe never reaches past the right edge of the screen: of a 16:9 screen, however wide
     // this one is, so that the screen's shape never changes a battle.
     if (const Camera* camera = Camera::main()) {
@@ -180,6 +185,8 @@ void Hero::SetOnTile(GameObject* tile) {
     if (!tile) return;
     gameObject()->SetPosition(tile->TransformPoint({mParams.tileOffset.x, mParams.tileOffset.y, tile->position().y}));
     onTile = tile;
+    // The stats were read where the hero was made; the edge is seen from its tile.
+    ClampRangeToScreen();
 }
 
 const skill* Hero::GetSkillOfGaren(const std::string& skillId) const {

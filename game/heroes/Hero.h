@@ -118,8 +118,11 @@ protected:
 private:
     void ReleaseFigure();
     GameObject* Probe(float length) const;
+    // areaX = the data's range, cut at the screen's right edge as seen from where the hero stands.
+    void ClampRangeToScreen();
 
     const HeroParams mParams;
+    float mDataRange = 0;
     bool mIndexSet = false;
     EventHandle mStart = 0, mComplete = 0, mEvent = 0, mPower = 0;
     Ref<SkeletonAnimation> mSubscribed;

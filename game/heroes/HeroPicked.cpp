@@ -10,6 +10,7 @@ namespace lw {
 namespace {
 // The tutorial step that asks the player to tap the hero just placed.
 constexpr int kTutorialTapHeroStep = 6;
+constexpr int kTutorialLevelUpStep = 7;
 }  // namespace
 
 void HeroPicked::Start() { UI_LevelUp = Engine::FindWithTag("UI_LevelUp"); }
@@ -36,8 +37,9 @@ void HeroPicked::On_SimpleTap(const Gesture& gesture) {
         if (GameStatic::tutIndex == kTutorialTapHeroStep) TutController::SetTutorialEnd();
         return;
     }
-    // Another unit's own HeroPicked opens the panel over it.
-    if (picked && picked->tag == "Hero") return;
+    // Another unit's own HeroPicked opens the panel over it. At the tutorial's level-up step the
+    // pointer stands on the panel: a tap beside it must not take both away.
+    if ((picked && picked->tag == "Hero") || GameStatic::tutIndex == kTutorialLevelUpStep) return;
     if (panel) panel->SetPosition(kPanelHidden);
 }
 

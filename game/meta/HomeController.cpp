@@ -63,7 +63,9 @@ void HomeController::OnDisable() {
 }
 
 void HomeController::Update() {
-    if (Input::BackPressed()) OnClickBack();
+    // While the tutorial lets only its element take a touch, the back button takes none, and the
+    // key that stands for it waits with it: the step's screen stays.
+    if (Input::BackPressed() && !TutController::HoldsTouches()) OnClickBack();
 }
 
 void HomeController::OnClickBack() {

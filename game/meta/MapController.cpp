@@ -71,7 +71,9 @@ void MapController::OnDisable() {
 void MapController::OnDestroy() { GameResources::Instance().UnLoadResourcesMap(); }
 
 void MapController::Update() {
-    if (Input::BackPressed()) OnClickBack();
+    // While the tutorial lets only its element take a touch, the back button takes none, and the
+    // key that stands for it waits with it: the step's screen stays.
+    if (Input::BackPressed() && !TutController::HoldsTouches()) OnClickBack();
 }
 
 void MapController::OnClickBack() {

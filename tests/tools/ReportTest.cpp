@@ -102,7 +102,7 @@ TEST_P(ReportTest, TotalsAreTheSumsOfTheRunsEvents) {
 INSTANTIATE_TEST_SUITE_P(
     Battles, ReportTest,
     ::testing::Values(Battle{"Won", "--land 1 --stage 3 --heroes 0,1,4,2,3,5 --seed 1 --script tests/scripts/land1.txt", "win"},
-                      Battle{"Lost", "--land 5 --stage 1 --heroes 0,1,2,3,5,6 --seed 1 --script tests/scripts/land4.txt", "lose"}),
+                      Battle{"Lost", "--land 5 --stage 10 --heroes 0,1,2,3,5,6 --seed 1 --script tests/scripts/land4.txt", "lose"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportPageTest, OpensFromTheEndDialogAndGivesItBack) {

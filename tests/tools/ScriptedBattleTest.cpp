@@ -187,6 +187,7 @@ TEST(ScriptedRunTest, WinsPayForAHeroAndAChargeThatTheNextBattleUses) {
     EXPECT_EQ(saved.heroes[1], 0) << "104 gold could not buy Garen";
 
     // 2. The next run: 1-1 again, the gift's gold, then Garen and a charge of map skill 1.
+    // The gift draws 50 to 100 gold; the charge needs 67 of them, which seed 3 draws.
     std::ofstream(run.dir / "second.txt")
         << toTheMap << WinStageWithDoubledReward(1, 9)
         << "at 96 button btnGift\nat 97 button btnWatch1\nat 103 button btnCloseVideo\nat 104 button btnGiftClose\n"
@@ -196,7 +197,7 @@ TEST(ScriptedRunTest, WinsPayForAHeroAndAChargeThatTheNextBattleUses) {
         << "at 111 button btnSkills\nat 112 button HeroRed_1\nat 112.5 button btnSkillBuy\nat 113 button btnSkillBuy\n"
         << "at 113.5 button btnSkillBuy\nat 114 button btnSkillBuy\nat 114.5 button btnSkillBuy\n"
         << "at 115 button btnSkillsClose\nat 116 quit\n";
-    ASSERT_EQ(run.Play("--seed 1 --videos house --script " + (run.dir / "second.txt").string()), 0) << run.errors();
+    ASSERT_EQ(run.Play("--seed 3 --videos house --script " + (run.dir / "second.txt").string()), 0) << run.errors();
     log = run.log();
     EXPECT_EQ(Count(log, "\"what\":\"rewarded\""), 2);
     EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
@@ -299,15 +300,17 @@ TEST(ScriptedRunTest, TapPlaceAndPlacePutTheSameHeroForTheSamePriceOnAWideScreen
 }
 
 // The rules never read the screen: a battle whose screen changes shape again and again (during
-// the camera's intro too) plays event for event as one that keeps 16:9, and the HUD it is played
-// through is found wherever the new shape puts it.
+// the camera's intro too), or that starts on a wide or a tablet's screen, plays event for event
+// as one on 16:9, and the HUD it is played through is found wherever the shape puts it.
 TEST(ScriptedRunTest, ResizingTheScreenMidBattleChangesNothingInTheBattle) {
     const fs::path land1 = SourceDir() / "tests" / "scripts" / "land1.txt";
-    const auto play = [&](const std::string& resizes) {
+    const auto play = [&](const std::string& resizes, const std::string& window = "1280x720") {
         GameRun run;
         const fs::path script = run.dir / "battle.txt";
         std::ofstream(script) << std::ifstream(land1).rdbuf() << resizes;
-        EXPECT_EQ(run.Play("--land 1 --stage 3 --heroes 0,1,4,2,3,5 --seed 1 --script " + script.string()), 0)
+        EXPECT_EQ(run.Play("--land 1 --stage 3 --heroes 0,1,4,2,3,5 --seed 1 --window " + window + " --script " +
+                           script.string()),
+                  0)
             << run.errors();
         return std::regex_replace(run.log(), std::regex(",\"wallTime\":[0-9.e-]+"), "");
     };
@@ -317,6 +320,9 @@ TEST(ScriptedRunTest, ResizingTheScreenMidBattleChangesNothingInTheBattle) {
     EXPECT_NE(still.find("\"result\":\"win\""), std::string::npos);
     EXPECT_EQ(Count(resized, "\"event\":\"missed\""), 0);
     EXPECT_EQ(resized, still);
+    // Nor does the shape it starts at.
+    EXPECT_EQ(play("", "2560x1080"), still);
+    EXPECT_EQ(play("", "1024x768"), still);
 }
 
 TEST(ScriptedRunTest, HeadlessScreenshotsTakeTheWindowsSizeAtTheEndAndFromTheScript) {

@@ -151,6 +151,51 @@ TEST(TutorialRunTest, AFreshInstallIsLedThroughAllTwentyFourStepsFromTheTitle) {
     EXPECT_EQ(Count(log, "\"event\":\"ultimate\""), 1);
 }
 
+// What a new player may try instead of the one thing a step asks, through the phone's keys and
+// the hero bar: the back key in the hero selection, the speed button while time stands still, the
+// energy tower dragged or tapped onto the open tile. None of it leaves the screen, starts the
+// clock or places anything; each step still shows its pointer and ends as it should.
+TEST(TutorialRunTest, TheBackKeySpeedButtonAndTheTowerCannotBreakTheFirstSteps) {
+    GameRun run;
+    const fs::path script = run.dir / "stray.txt";
+    std::ofstream(script) << "at 2 button btnPlay\n"
+                             "at 5 button btnLand1\n"
+                             "at 9 button btnStage1\n"
+                             // Each key press would have the clouds carry the map home before the next tap.
+                             "at 9.3 key back\n"  // step 2
+                             "at 11.6 button BtnSwitch\n"
+                             "at 11.8 key back\n"  // step 3: out before the pick, into a battle with no hero
+                             "at 14.1 button Box_0\n"
+                             "at 14.3 key back\n"  // step 4
+                             "at 16.6 button BtnPlay\n"
+                             "at 28.6 speed\n"  // step 5 waits at time scale 0
+                             "at 28.9 place 0 2 1\n"
+                             "at 29.4 tap-place 0 2 1\n"
+                             "at 30.1 tap-place 1 2 1\n"  // Ashe, tap-then-tap
+                             "at 30.6 speed\n"            // step 6
+                             "at 30.9 tap-unit 2 1\n"
+                             "at 31.2 speed\n"  // step 7
+                             "at 31.6 button UI_Up\n"
+                             "at 33.1 speed\n"  // step 8 waits for the timer's tap
+                             "at 33.6 tap-timer\n"
+                             "at 34.6 quit\n";
+    ASSERT_EQ(run.Play("--seed 1 --script " + script.string()), 0) << run.errors();
+    const std::string log = run.log();
+    EXPECT_EQ(Steps(log), (std::vector<std::string>{"begin 0 btnLand1", "end 0", "begin 1 btnStage1", "end 1",
+                                                    "begin 2 BtnSwitch", "end 2", "begin 3 Box_0", "end 3", "begin 4 BtnPlay",
+                                                    "end 4", "begin 5 Icon_Hero_1", "end 5", "begin 6 1031", "end 6",
+                                                    "begin 7 UI_Up", "end 7", "begin 8 common_timers", "end 8"}));
+    EXPECT_EQ(Scenes(log), (std::vector<std::string>{"menu", "home", "map", "loading", "game"}));
+    EXPECT_EQ(Count(log, "\"event\":\"missed\""), 0) << run.errors();
+    // Steps 5 to 7, and 8, took no game time: the speed button did not set the clock going.
+    EXPECT_EQ(TimeOf(log, "end", 7), TimeOf(log, "begin", 5));
+    EXPECT_EQ(TimeOf(log, "end", 8), TimeOf(log, "begin", 8));
+    const std::vector<Line> placed = Lines(log, "placed");
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_NE(placed[0].text.find("\"col\":1,\"cost\":50,\"event\":\"placed\",\"obj\":3,\"row\":2,\"slot\":1"), std::string::npos)
+        << placed[0].text;
+}
+
 TEST(TutorialRunTest, QuittingMidwayEndsTheTutorialForTheNextStart) {
     GameRun run;
     const fs::path script = run.dir / "quit.txt";
@@ -189,6 +234,7 @@ TEST(TutorialRunTest, FromTheSkillsThroughTheSecondBattleTheTutorialEndsWithTheG
                              "at 5 button btnLand1\n"
                              "at 8 button btnSkills\n"
                              "at 8.5 button HeroRed_0\n"
+                             "at 8.7 key back\n"           // step 15: the map would go home
                              "at 9 button btnSkillNext\n"  // step 15: the next page of talents
                              "at 9.3 button Talent_0\n"
                              "at 9.6 button btnSkillsClose\n"  // step 16: the dialog closes, the buy misses
@@ -200,6 +246,7 @@ TEST(TutorialRunTest, FromTheSkillsThroughTheSecondBattleTheTutorialEndsWithTheG
                              "at 11 button Box_1\n"
                              "at 11.5 button BtnPlay\n"
                              "at 30 place 1 2 1\n"    // step 22: no hero can be dragged
+                             "at 30.3 key back\n"     // step 22: a pause dialog no touch could reach
                              "at 30.5 skill 1 2 6\n"  // step 22: nothing but the Goddess takes a touch
                              "at 31 tap-goddess\n"
                              "at 31.5 skill 1 2 6\n"  // step 23: nothing but the bar
@@ -220,6 +267,8 @@ TEST(TutorialRunTest, FromTheSkillsThroughTheSecondBattleTheTutorialEndsWithTheG
     ASSERT_FALSE(talent.empty());
     EXPECT_NE(talent.back().text.find("\"value\":3}"), std::string::npos) << talent.back().text;
     EXPECT_EQ(Count(log, "\"event\":\"skill\""), 0);
+    EXPECT_EQ(Scenes(log), (std::vector<std::string>{"menu", "home", "map", "loading", "game"}));
+    EXPECT_EQ(Count(log, "\"name\":\"pause\""), 0);
     EXPECT_EQ(Count(log, "\"event\":\"ultimate\""), 1);
     // The one placement is the one after the tutorial, and the game runs on after its end.
     const double over = TimeOf(log, "end", 23);

@@ -141,6 +141,7 @@ TEST_F(MetaScenesContentTest, TheFingerGoesFromTheTitleToTheBattle) {
 }
 
 TEST_F(MetaScenesContentTest, EscapeLeadsFromTheMapHomeAndFromHomeToTheTitle) {
+    GameStatic::tutIndex = 100;  // the tutorial holds the key back while it points at something
     GameStatic::mLandSelected = 1;
     Enter("map");
     Input::InjectKey(SDL_SCANCODE_ESCAPE);

@@ -1,5 +1,5 @@
 // The autoplayer's choices on small hand-made screens: it defends the lane an enemy walks in, it
-// never pays more power than the counter shows, and it never drags onto a taken tile.
+// never pays more power than the counter shows, and it never drags onto a taken tile or an enemy.
 #include <gtest/gtest.h>
 
 #include "game/autoplay/AutoPlayer.h"
@@ -92,6 +92,38 @@ TEST(AutoPlayerTest, NeverDragsOntoATakenTile) {
         view.grid[static_cast<std::size_t>(move->row)][static_cast<std::size_t>(move->col)] = {true, true, move->slot == 0,
                                                                                                  move->slot == 2, 1, 0, 1.0f};
     }
+}
+
+// A hero dropped onto an enemy stands inside it: the first free tile the enemy is not on is taken.
+TEST(AutoPlayerTest, NeverDropsAHeroOntoAnEnemy) {
+    AutoPlayer player;
+    BattleView view = Screen(200);
+    view.enemies = {EnemyAt(3, 1.5f)};
+    const auto move = player.Decide(view);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->kind, AutoMove::Kind::Place);
+    EXPECT_EQ(move->row, 3);
+    EXPECT_EQ(move->col, 3) << "the enemy at 1.5 stands over columns 1 and 2";
+}
+
+// Once a hero stands, the power goes into a tower before the lane's next hero; past two heroes
+// a lane's weakest hero is levelled up instead of a third being placed.
+TEST(AutoPlayerTest, BuildsATowerThenLevelsUpALanesWeakestHero) {
+    AutoPlayer player;
+    BattleView view = Screen(200);
+    view.grid[2][1] = {true, true, false, false, 1, 50, 1.0f};
+    view.enemies = {EnemyAt(2, 9.0f), EnemyAt(2, 10.0f), EnemyAt(2, 11.0f), EnemyAt(2, 11.5f)};
+    const auto tower = player.Decide(view);
+    ASSERT_TRUE(tower);
+    EXPECT_EQ(*tower, (AutoMove{AutoMove::Kind::Place, 0, 2, AutoPlayer::kTowerCol}));
+
+    // Two heroes want two towers; both stand.
+    view.grid[2][0] = view.grid[1][0] = {true, true, true, false, 1, 60, 1.0f};
+    view.grid[2][2] = {true, true, false, false, 2, 75, 1.0f};
+    view.enemies.insert(view.enemies.end(), 8, EnemyAt(2, 12.0f));
+    const auto upgrade = player.Decide(view);
+    ASSERT_TRUE(upgrade);
+    EXPECT_EQ(*upgrade, (AutoMove{AutoMove::Kind::Upgrade, 0, 2, 1})) << "the level-1 archer, not the level-2 one";
 }
 
 TEST(AutoPlayerTest, WaitsOutTheIntroTheTutorialAndTheEnd) {

@@ -1,6 +1,7 @@
 // Placing heroes and the tower by dragging their icons onto tiles, through injected pointer input.
 #include "game/battle/Drag_Icon_Hero.h"
 
+#include "engine/render/Screen.h"
 #include "game/battle/Tile.h"
 #include "game/battle_ui/TutController.h"
 #include "tests/game/battle/HeroBarFixture.h"
@@ -38,6 +39,21 @@ TEST_F(PlacementTest, ExactlyThePriceBuysTheHeroAndLeavesNoPower) {
     EXPECT_FALSE(Icon(1)->FindChild("DragImage")->activeSelf());
     EXPECT_FALSE(Icon(1)->GetComponent<BoxCollider2D>()->enabled());
     EXPECT_FALSE(MarkerShown("Tile_Green"));
+}
+
+// The probe stops at the right edge of the screen as seen from the hero's tile, not from where the
+// hero was made before it was put there; an upgrade keeps the same reach.
+TEST_F(PlacementTest, APlacedHerosRangeEndsAtTheScreensRightEdgeSeenFromItsTile) {
+    StartStage("0", "", 200);
+    DropOnTile(1, 2, 4);
+    auto* hero = TileOf(2, 4)->Hero->GetComponent<BarHero>();
+    const float edge = camera->ScreenToWorldPoint(Screen::Size(), 10).x;
+    const float room = edge - hero->gameObject()->position().x;
+    ASSERT_LT(room, 9.0f);  // Ashe's own range, 90 / 9 x 0.9, is longer
+    EXPECT_FLOAT_EQ(hero->areaX, room);
+    hero->UpgradeLevel();
+    ASSERT_EQ(hero->mCurrentLevel, 2);
+    EXPECT_FLOAT_EQ(hero->areaX, room);
 }
 
 TEST_F(PlacementTest, EachCopyCostsTenMoreAndADeathGivesTheTenBack) {
@@ -125,15 +141,31 @@ TEST_F(PlacementTest, AtTheGoddessTutorialStepNoIconCanBePlacedEvenOneDraggedBef
     EXPECT_TRUE(TileOf(1, 1)->isTaken);
 }
 
-TEST_F(PlacementTest, APlacementEndsTheTutorialsPlacementStepOnly) {
+// Points 5 and 51 as the scenes carry them: on the hero's card and on the one tile to take it.
+void PointAt(GameObject* element, const std::string& name) {
+    GameObject* point = GameObject::Create(name, element);
+    point->tag = "_Tutorial";
+}
+
+TEST_F(PlacementTest, ThePlacementStepTakesOnlyThePointedCardAndEndsOnItsPlacementOnly) {
     StartStage("0", "", 300);
     auto* tut = GameObject::Create("Tutorial")->AddComponent<TutController>();
     int ends = 0;
     tut->OnTutorialEnd.Subscribe([&ends] { ++ends; });
     GameStatic::tutIndex = 5;
+    DropOnTile(1, 2, 4);  // before the step shows its pointer nothing is placed
+    EXPECT_FALSE(TileOf(2, 4)->isTaken);
+    PointAt(Icon(1), "tutPoint5");
+    PointAt(grid->TileAt(2, 4), "tutPoint51");
+    TutController::SetTutorialBegin();
+    const int power = GameStatic::GamePower();
+    DropOnTile(0, 2, 4);  // the tower onto the open tile: refused, nothing paid
+    EXPECT_FALSE(TileOf(2, 4)->isTaken);
+    EXPECT_EQ(GameStatic::GamePower(), power);
     DragIcon(1, {{-6.2f, 0.5f}});  // let go off the grid: nothing placed, the step goes on
     EXPECT_EQ(ends, 0);
     DropOnTile(1, 2, 4);
+    EXPECT_TRUE(TileOf(2, 4)->isTaken);
     EXPECT_EQ(ends, 1);
     GameStatic::tutIndex = 6;
     DropOnTile(0, 3, 4);

@@ -8,6 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/TouchItem.h"
 #include "game/battle_ui/TutController.h"
+#include "game/services/PlayerSettings.h"
 #include "tests/game/battle_ui/BattleUiFixture.h"
 #include "tests/game/services/FakeVideoAds.h"
 
@@ -110,16 +111,21 @@ TEST_F(UIControllerTest, TheBackKeyOpensOnePauseDialogAtATimeAndThePauseButtonOn
     EXPECT_EQ(opened, (std::vector<std::string>{"pause", "pause", "pause", "pause"}));
 }
 
-TEST_F(UIControllerTest, ThePauseButtonDoesNothingDuringTheTutorialsBattleSteps) {
+TEST_F(UIControllerTest, ThePauseAndSpeedButtonsDoNothingDuringTheTutorialsBattleSteps) {
     WriteStage({{"0", "", "", "", "", "", ""}});
     StartBattle();
     for (int step : {3, 4, 5, 6, 7, 8, 9, 10, 21, 22, 23, 100}) {
         GameStatic::tutIndex = step;
+        const bool held = (step >= 4 && step <= 9) || step == 22;
         const std::size_t before = PauseDialogs().size();
         ui->OnClickPause();
-        const bool held = (step >= 4 && step <= 9) || step == 22;
         EXPECT_EQ(PauseDialogs().size(), before + (held ? 0 : 1)) << "step " << step;
+        Time::SetTimeScale(1);
+        ui->OnClickX2Speed(nullptr);
+        EXPECT_FLOAT_EQ(Time::timeScale(), held ? 1 : 1.5f) << "step " << step;
+        ui->ShowSpeed(false, nullptr);
     }
+    PlayerSettings::Change([](PlayerSettings& s) { s.fastSpeed = false; });
 }
 
 TEST_F(UIControllerTest, TheHudAsksForARewardedVideoAsItStarts) {
@@ -140,9 +146,20 @@ TEST_F(UIControllerTest, TheSpeedButtonSwitchesBetweenNormalAndOneAndAHalfTimes)
     ui->OnClickX2Speed(item);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(look->spriteName(), "level_jiasu");
-    Time::SetTimeScale(0);  // stopped by the tutorial: the button brings normal speed back
+    Time::SetTimeScale(0);  // time stopped (a tutorial step, the pause dialog): nothing switches
+    const bool chosen = PlayerSettings::Current().fastSpeed;
     ui->OnClickX2Speed(item);
-    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(look->spriteName(), "level_jiasu");
+    EXPECT_EQ(PlayerSettings::Current().fastSpeed, chosen);
+
+    // The tutorial ending in a battle gives it the speed the player chose last.
+    Time::SetTimeScale(1);
+    PlayerSettings::Change([](PlayerSettings& s) { s.fastSpeed = true; });
+    TutController::Finished.Raise();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.5f);
+    EXPECT_EQ(look->spriteName(), "level_jiasu2");
+    PlayerSettings::Change([](PlayerSettings& s) { s.fastSpeed = false; });
 }
 
 TEST_F(UIControllerTest, TheFullUltimateBarFlashesUntilTappedAndFiresOnce) {
