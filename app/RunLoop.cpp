@@ -17,6 +17,7 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "content/Content.h"
+#include "content/art/PaintAhead.h"
 #include "content/video/HouseVideo.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/audio/AudioDevice.h"
@@ -30,6 +31,7 @@
 #include "engine/platform/AppPaths.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteWarmup.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenModule.h"
 #include "game/battle/BattleEvents.h"
@@ -39,6 +41,8 @@
 namespace lw {
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60;
+// Painting ahead stops this long after a frame began, leaving the rest of 16.7 ms to spare.
+constexpr std::chrono::milliseconds kWarmupUntil{12};
 using WallClock = std::chrono::steady_clock;
 
 // Modules run in the order added: physics syncs before input picks, tweens and animation after
@@ -176,10 +180,13 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
         }
 
         stats.FrameBegun();
+        const auto frameBegun = SpriteWarmup::Clock::now();
         // Headless runs on an exact clock so a seed and a script always give the same game; so
         // does a journaled battle in a window.
         const float realDelta = RealDelta();
         Engine::Tick(options.headless || journal.FixedClock() ? kHeadlessFrame : realDelta);
+        // What the frame leaves of its 16.7 ms paints pictures ahead of their first showing.
+        if (render && !journal.CatchingUp()) SpriteWarmup::Instance().Step(frameBegun + kWarmupUntil);
         stats.FrameDone();
 
         for (const std::string& path : requests.screenshots) {
@@ -238,6 +245,7 @@ int RunGame(const AppOptions& options) {
     const std::shared_ptr<RenderModule> render = AddModules(options);
     if (!options.headless) AudioDevice::Open();  // silent when there is no device
     content::RegisterContent(!options.headless && AudioDevice::IsOpen());
+    if (render) content::PaintAhead::Start();
     InstallVideos(options);
     BattleJournal journal(options, render);
     if (!options.replay.empty()) {

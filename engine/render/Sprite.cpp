@@ -11,30 +11,52 @@ void Sprite::Bind(SpriteDef def, PaintFn paint, bool placeholder) {
     mPaint = std::move(paint);
     mPlaceholder = placeholder;
     mStale = mFlashStale = true;
+    mAhead = PixelImage();
+    mAheadRows = 0;
 }
 
 namespace {
 // The float canvas takes 16 bytes a pixel: a background painted whole would hold some 18 MB for
 // a moment, so larger pictures are painted this many pixels' worth of rows at a time.
 constexpr int kBandPixels = 1 << 18;
+// Painting ahead goes in smaller bands, each a millisecond or two of a frame's spare time.
+constexpr int kAheadBandPixels = 1 << 15;
 }  // namespace
+
+PixelImage Sprite::PaintRows(int top, int rows, bool whiten) const {
+    Canvas canvas(std::max(1, mDef.width), std::max(1, mDef.height), top, rows);
+    if (mPaint) mPaint(canvas);
+    if (whiten) canvas.Whiten();
+    return canvas.ToImage();
+}
+
+int Sprite::BandRows(int pixels) const { return std::max(1, pixels / std::max(1, mDef.width)); }
 
 PixelImage Sprite::Paint(bool whiten) const {
     const int w = std::max(1, mDef.width), h = std::max(1, mDef.height);
-    auto paintRows = [&](int top, int rows) {
-        Canvas canvas(w, h, top, rows);
-        if (mPaint) mPaint(canvas);
-        if (whiten) canvas.Whiten();
-        return canvas.ToImage();
-    };
-    const int band = std::max(1, kBandPixels / w);
-    if (band >= h) return paintRows(0, h);
+    const int band = BandRows(kBandPixels);
+    if (band >= h) return PaintRows(0, h, whiten);
     PixelImage image(w, h);
     for (int top = 0; top < h; top += band) {
-        const PixelImage rows = paintRows(top, band);
+        const PixelImage rows = PaintRows(top, band, whiten);
         std::copy(rows.pixels.begin(), rows.pixels.end(), image.pixels.begin() + static_cast<std::ptrdiff_t>(top) * w);
     }
     return image;
+}
+
+bool Sprite::PaintAhead() {
+    const int w = std::max(1, mDef.width), h = std::max(1, mDef.height);
+    if (!mStale || mAheadRows >= h) return true;
+    const int band = BandRows(kAheadBandPixels);
+    if (mAheadRows == 0 && band >= h) {
+        mAhead = PaintRows(0, h, false);
+    } else {
+        if (mAheadRows == 0) mAhead = PixelImage(w, h);
+        const PixelImage rows = PaintRows(mAheadRows, band, false);
+        std::copy(rows.pixels.begin(), rows.pixels.end(), mAhead.pixels.begin() + static_cast<std::ptrdiff_t>(mAheadRows) * w);
+    }
+    mAheadRows = std::min(h, mAheadRows + band);
+    return mAheadRows >= h;
 }
 
 TextureHandle Sprite::Upload(RenderBackend& backend, TextureHandle& slot, bool whiten) {
@@ -46,6 +68,18 @@ TextureHandle Sprite::Upload(RenderBackend& backend, TextureHandle& slot, bool w
 
 TextureHandle Sprite::Texture(RenderBackend& backend) {
     if (!mStale && (backend.Owns(mTexture) || mFailedOn == backend.serial())) return mTexture;
+    if (mStale && mAheadRows > 0) {
+        // Begun ahead: finish the bands left and upload that picture rather than paint anew.
+        while (!PaintAhead()) {
+        }
+        mStale = false;
+        mAheadRows = 0;
+        backend.DestroyTexture(mTexture);
+        mTexture = backend.CreateTexture(std::move(mAhead));
+        mAhead = PixelImage();
+        if (mTexture.empty()) mFailedOn = backend.serial();
+        return mTexture;
+    }
     mStale = false;
     return Upload(backend, mTexture, false);
 }

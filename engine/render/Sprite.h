@@ -37,6 +37,9 @@ public:
     TextureHandle Texture(RenderBackend& backend);
     /// The white silhouette used for hit flashes, made on first use.
     TextureHandle FlashTexture(RenderBackend& backend);
+    /// Paints the next band of the picture before its first draw, so that a screen or dialog
+    /// shown later finds it ready; true once the whole picture waits for its upload (or is up).
+    bool PaintAhead();
 
 private:
     friend class SpriteRegistry;
@@ -44,6 +47,9 @@ private:
     void Bind(SpriteDef def, PaintFn paint, bool placeholder);
     TextureHandle Upload(RenderBackend& backend, TextureHandle& slot, bool whiten);
     PixelImage Paint(bool whiten) const;
+    PixelImage PaintRows(int top, int rows, bool whiten) const;
+    int BandRows(int pixels) const;
+
 
     std::string mName;
     SpriteDef mDef;
@@ -52,6 +58,9 @@ private:
     bool mStale = true;
     bool mFlashStale = true;
     TextureHandle mTexture, mFlash;
+    // The picture painted ahead, band by band: rows [0, mAheadRows) are done.
+    PixelImage mAhead;
+    int mAheadRows = 0;
     std::uint32_t mFailedOn = 0;  // serial of a back end that refused the texture
 };
 

@@ -26,21 +26,24 @@ SpriteRegistry& SpriteRegistry::Instance() {
 }
 
 void SpriteRegistry::RegisterPainter(std::string name, SpriteDef def, Painter painter) {
-    mExact[std::move(name)] = Exact{def, std::move(painter)};
-    Rebind();
+    const std::string gray = name + std::string(kGraySuffix);
+    mExact[name] = Exact{def, std::move(painter)};
+    Rebind([&](std::string_view drawn) { return drawn == name || drawn == gray; });
 }
 
 void SpriteRegistry::RegisterFamily(std::string prefix, SpriteDef def, FamilyPainter painter, Accepts accepts) {
     std::erase_if(mFamilies, [&](const Family& f) { return f.prefix == prefix; });
-    mFamilies.push_back({std::move(prefix), def, std::move(painter), std::move(accepts)});
+    mFamilies.push_back({prefix, def, std::move(painter), std::move(accepts)});
     // Longest prefix first, so "bg_night_" wins over "bg_".
     std::stable_sort(mFamilies.begin(), mFamilies.end(), [](const Family& a, const Family& b) { return a.prefix.size() > b.prefix.size(); });
-    Rebind();
+    Rebind([&](std::string_view drawn) { return drawn.starts_with(prefix); });
 }
 
-void SpriteRegistry::Rebind() {
+void SpriteRegistry::Rebind(const std::function<bool(std::string_view)>& affected) {
     ++mGeneration;
+    // Only the names the new painter can paint: the rest keep their pictures, drawn or painted ahead.
     for (auto& [name, sprite] : mSprites) {
+        if (!affected(name)) continue;
         Resolved r = Resolve(name);
         sprite->Bind(r.def, std::move(r.paint), !r.painted);
     }

@@ -27,7 +27,8 @@ public:
 
     static SpriteRegistry& Instance();
 
-    /// Registers (or replaces) the painter of one name. Sprites already drawn are repainted.
+    /// Registers (or replaces) the painter of one name. The sprites it paints (the name and its
+    /// "_gray" form) are repainted if already drawn; the others keep their pictures.
     /// Painters run during the Draw step: they may only paint their canvas (no objects, no
     /// registering).
     void RegisterPainter(std::string name, SpriteDef def, Painter painter);
@@ -74,7 +75,7 @@ private:
     };
     Resolved Resolve(std::string_view name) const;
     const Family* FindFamily(std::string_view name) const;
-    void Rebind();
+    void Rebind(const std::function<bool(std::string_view)>& affected);
 
     std::unordered_map<std::string, Exact, Hash, std::equal_to<>> mExact;
     std::vector<Family> mFamilies;

@@ -1,8 +1,10 @@
-// Painting on first use, "_gray" forms, families, the placeholder and its one log line.
+// Painting on first use or ahead of it, "_gray" forms, families, the placeholder and its one log
+// line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "engine/render/SpriteWarmup.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 using namespace lw;
@@ -140,6 +142,88 @@ TEST_F(SpriteRegistryTest, UnpaintedNameDrawsThePlaceholderAndLogsOnce) {
     Frame();
     EXPECT_TRUE(Near(PixelAtWorld(0, 0), kGreen));
     EXPECT_FALSE(registry.Get("no_such_sprite").placeholder());
+}
+
+// A picture painted ahead, whole or only begun, shows as it would have been painted on demand,
+// and drawing it paints nothing again.
+TEST_F(SpriteRegistryTest, PictureBegunAheadIsFinishedOnItsFirstDrawAndComesOutWhole) {
+    int paints = 0;
+    registry.RegisterPainter("mural", {1000, 600}, [&](Canvas& c) {
+        ++paints;
+        c.Fill(Shape::RoundedRect({0, 0, 1000, 600}, 0), Paint::Linear({0, 0}, {0, 600}, {{0, kRed}, {1, kBlue}}));
+        c.Fill(Shape::Circle({500, 300}, 200), kGreen);
+    });
+    const Canvas whole = registry.PaintToCanvas("mural");
+    paints = 0;
+    Sprite& mural = registry.Get("mural");
+    EXPECT_FALSE(mural.PaintAhead());
+    EXPECT_FALSE(mural.PaintAhead());
+    const int begun = paints;
+    AddCamera();
+    AddSprite("mural", {0, 0, 0});
+    Frame();
+    EXPECT_GT(paints, begun);  // the bands left were painted at the draw
+    const int finished = paints;
+    Frame();
+    EXPECT_EQ(paints, finished);
+    EXPECT_TRUE(mural.PaintAhead());  // drawn: nothing left to paint
+    for (int row : {0, 1, 32, 33, 150, 300, 450, 599}) {
+        SCOPED_TRACE(row);
+        const float wy = (300 - static_cast<float>(row) - 0.5f) / 100;
+        for (int col : {100, 400, 500, 900})
+            EXPECT_TRUE(Near(PixelAtWorld((static_cast<float>(col) - 500 + 0.5f) / 100, wy), whole.Pixel(col, row), 0.01f)) << col;
+    }
+}
+
+// Painters registered after others were painted ahead (figures register theirs when first built)
+// leave those pictures alone; a new painter for the same name drops the old picture, and the
+// "_gray" form follows its name.
+TEST_F(SpriteRegistryTest, NewPaintersKeepOtherPicturesAndReplaceTheirOwn) {
+    int gemPaints = 0;
+    registry.RegisterPainter("gem", {40, 40}, [&](Canvas& c) {
+        ++gemPaints;
+        c.Clear(kRed);
+    });
+    SpriteWarmup& warmup = SpriteWarmup::Instance();
+    warmup.Clear();
+    warmup.Queue({"gem", "gem_gray"});
+    EXPECT_FALSE(warmup.Step(SpriteWarmup::Clock::time_point::max()));
+    EXPECT_TRUE(warmup.Done());
+    EXPECT_EQ(gemPaints, 2);
+    SolidSprite("other", kBlue);
+    registry.RegisterFamily("fx_", {16, 16}, [](Canvas& c, std::string_view) { c.Clear(kGreen); });
+    AddCamera();
+    AddSprite("gem", {0, 0, 0});
+    AddSprite("gem_gray", {2, 0, 0});
+    Frame();
+    EXPECT_EQ(gemPaints, 2);
+    EXPECT_TRUE(Near(PixelAtWorld(0, 0), kRed));
+
+    registry.RegisterPainter("gem", {40, 40}, [&](Canvas& c) { c.Clear(kGreen); });
+    Frame();
+    EXPECT_TRUE(Near(PixelAtWorld(0, 0), kGreen));
+    const Color gray = PixelAtWorld(2, 0);
+    EXPECT_NEAR(gray.r, gray.g, 0.02f);
+    EXPECT_GT(gray.g, 0.3f);  // the grey of green, not of the red painted ahead
+}
+
+// The warm-up paints only while its deadline is ahead, and skips what is already drawn.
+TEST_F(SpriteRegistryTest, WarmupStopsAtItsDeadline) {
+    int paints = 0;
+    registry.RegisterPainter("gem", {40, 40}, [&](Canvas& c) {
+        ++paints;
+        c.Clear(kRed);
+    });
+    SpriteWarmup& warmup = SpriteWarmup::Instance();
+    warmup.Clear();
+    warmup.Queue({"gem"});
+    EXPECT_TRUE(warmup.Step(SpriteWarmup::Clock::now() - std::chrono::seconds(1)));
+    EXPECT_EQ(paints, 0);
+    AddCamera();
+    AddSprite("gem", {0, 0, 0});
+    Frame();
+    EXPECT_FALSE(warmup.Step(SpriteWarmup::Clock::time_point::max()));
+    EXPECT_EQ(paints, 1);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include "content/art/PaintAhead.h"
+
+#include <set>
+
+#include "content/art/SpriteCatalogue.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/render/SpriteWarmup.h"
+
+namespace lw::content {
+namespace {
+// In the order a new player meets them; the largest (clouds, backgrounds, dialog frames) cost
+// 30-90 ms each and come first on their screen.
+const char* const kMet[] = {
+    "cloud_left", "cloud_right", "home_bg", "hud_gold", "hud_talent", "home_land1", "home_land2", "home_land3",
+    "home_land4", "home_land5", "btn_back", "btn_skills", "btn_heroes", "btn_shop", "btn_rate", "btn_social",
+    "btn_settings", "btn_plus", "home_land2_gray", "home_land3_gray", "home_land4_gray", "home_land5_gray",
+    "tut_bubble", "tut_ripple", "tut_hand", "homepage_on1", "ribbon_title", "gif_icon_close", "panel_well",
+    "map_bg_1", "map_stage", "map_stage_gray", "dim", "panel_heroselect", "bg_1", "tile_1_light", "tile_1_dark",
+    "bg_1_fg", "btn_close", "btn_hero_switch", "slot_empty", "panel_card", "btn_prev", "btn_next", "loading_bg",
+    "loading_bar_back", "loading_bar_fill", "panel_levelup", "tile_green", "tile_red", "shrine_1",
+    "panel_gallery", "panel_skills", "dim_screen", "panel_shop", "panel_dialog", "panel_gift", "panel_row",
+};
+const char* const kTitle[] = {"menu_bg", "logo", "btn_play"};
+
+bool LaterLandBackground(const SpriteEntry& e) {
+    return (e.family == "background" || e.family == "foreground") && e.name != "bg_1" && e.name != "bg_1_fg";
+}
+}  // namespace
+
+std::vector<std::string> PaintAhead::FirstScreen() { return {std::begin(kTitle), std::end(kTitle)}; }
+
+std::vector<std::string> PaintAhead::Later() {
+    const SpriteRegistry& registry = SpriteRegistry::Instance();
+    std::set<std::string> seen(std::begin(kTitle), std::end(kTitle));
+    std::vector<std::string> out;
+    auto add = [&](const std::string& name) {
+        if (registry.IsPainted(name) && seen.insert(name).second) out.push_back(name);
+    };
+    for (const char* name : kMet) add(name);
+    for (const SpriteEntry& e : SpriteCatalogue::Get().entries())
+        if (!LaterLandBackground(e)) add(e.name);
+    return out;
+}
+
+void PaintAhead::Start() {
+    SpriteWarmup& warmup = SpriteWarmup::Instance();
+    warmup.Queue(FirstScreen());
+    warmup.Step(SpriteWarmup::Clock::time_point::max());
+    warmup.Queue(Later());
+}
+
+}  // namespace lw::content

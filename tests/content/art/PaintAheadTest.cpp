@@ -1,0 +1,65 @@
+// The pictures a window paints ahead of their first showing: the same bytes on screen as painted
+// on demand, for the game's largest and busiest pictures, and the order names only painted ones.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "content/art/PaintAhead.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteWarmup.h"
+#include "tests/content/art/ArtTestSupport.h"
+
+using namespace lw;
+using namespace lw::test;
+
+namespace {
+
+class PaintAheadTest : public ArtTest {
+protected:
+    // The frame with `name` drawn at the centre, as bytes.
+    std::vector<std::uint8_t> Shot(const std::string& name) {
+        GameObject::Create(name)->AddComponent<SpriteRenderer>(name);
+        Frames(1);
+        SDL_Surface* f = static_cast<SurfaceBackend&>(render->window()->backend()).frame();
+        const auto* bytes = static_cast<const std::uint8_t*>(f->pixels);
+        return {bytes, bytes + static_cast<std::size_t>(f->pitch) * static_cast<std::size_t>(f->h)};
+    }
+};
+
+TEST_F(PaintAheadTest, PicturesPaintedAheadShowTheSameBytesAsPaintedOnDemand) {
+    // Backgrounds, the scene change's cloud, dialog frames, a grey form and a small button.
+    for (const char* name : {"menu_bg", "home_bg", "cloud_left", "panel_heroselect", "home_land2_gray", "btn_play"}) {
+        SCOPED_TRACE(name);
+        Engine::Reset();
+        OpenDisplay({0, 0, 0, 1});
+        const std::vector<std::uint8_t> onDemand = Shot(name);
+
+        // A fresh registry, as at start-up, with the picture painted ahead before the draw.
+        Engine::Reset();
+        SpriteRegistry::Instance().Clear();
+        content::RegisterSprites();
+        SpriteWarmup& warmup = SpriteWarmup::Instance();
+        warmup.Clear();
+        warmup.Queue({name});
+        EXPECT_FALSE(warmup.Step(SpriteWarmup::Clock::time_point::max()));
+        OpenDisplay({0, 0, 0, 1});
+        const std::vector<std::uint8_t> ahead = Shot(name);
+        ASSERT_EQ(onDemand.size(), ahead.size());
+        EXPECT_EQ(std::memcmp(onDemand.data(), ahead.data(), ahead.size()), 0);
+    }
+}
+
+TEST_F(PaintAheadTest, TheOrderHoldsEveryMetaPictureOnceAndNoLaterLandBackground) {
+    const std::vector<std::string> later = content::PaintAhead::Later();
+    for (const char* name : {"cloud_left", "home_bg", "map_bg_1", "panel_heroselect", "panel_skills", "bg_1"})
+        EXPECT_NE(std::find(later.begin(), later.end(), name), later.end()) << name;
+    for (const char* name : {"menu_bg", "bg_2", "bg_10_fg"})
+        EXPECT_EQ(std::find(later.begin(), later.end(), name), later.end()) << name;
+    std::vector<std::string> sorted = later;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+}
+
+}  // namespace
