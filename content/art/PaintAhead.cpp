@@ -18,7 +18,9 @@ const char* const kMet[] = {
     "map_bg_1", "map_stage", "map_stage_gray", "dim", "panel_heroselect", "bg_1", "tile_1_light", "tile_1_dark",
     "bg_1_fg", "btn_close", "btn_hero_switch", "slot_empty", "panel_card", "btn_prev", "btn_next", "loading_bg",
     "loading_bar_back", "loading_bar_fill", "panel_levelup", "tile_green", "tile_red", "shrine_1",
-    "panel_gallery", "panel_skills", "dim_screen", "panel_shop", "panel_dialog", "panel_gift", "panel_row",
+    "panel_dialog", "ribbon_win", "ribbon_lose", "panel_row", "dim_screen", "panel_gallery", "well_gallery_stage",
+    "well_gallery_list", "card_gallery_avatar", "panel_skills", "well_skills_heroes", "well_skills_talents",
+    "well_skills_detail", "panel_shop", "panel_gift",
 };
 const char* const kTitle[] = {"menu_bg", "logo", "btn_play"};
 
@@ -37,8 +39,12 @@ std::vector<std::string> PaintAhead::Later() {
         if (registry.IsPainted(name) && seen.insert(name).second) out.push_back(name);
     };
     for (const char* name : kMet) add(name);
-    for (const SpriteEntry& e : SpriteCatalogue::Get().entries())
+    const std::vector<SpriteEntry>& entries = SpriteCatalogue::Get().entries();
+    for (const SpriteEntry& e : entries)
         if (!LaterLandBackground(e)) add(e.name);
+    // Locked heroes and talents show their icons grey in the gallery and the skill dialog.
+    for (const SpriteEntry& e : entries)
+        if (e.family == "icon") add(e.name + "_gray");
     return out;
 }
 

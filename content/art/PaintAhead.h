@@ -2,7 +2,8 @@
 // Which pictures a window paints ahead of their first showing, and in what order: those of the
 // title before its first frame, then the ones a new player meets next (the scene change, home,
 // the map, the hero selection, the first battle, the dialogs), then the rest of the catalogue
-// but the battle backgrounds of later lands, which would only hold memory until they are needed.
+// but the battle backgrounds of later lands, which would only hold memory until they are needed,
+// then the grey forms of the icons.
 
 #include <string>
 #include <vector>
