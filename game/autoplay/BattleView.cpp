@@ -106,12 +106,7 @@ void LookAtBar(BattleView& view, const Screen& screen) {
 
 // The Tile of each cell: a battle keeps its tiles from start to end.
 const Tile* TileOf(const GridMap& grid, int row, int col) {
-    static Ref<GridMap> cachedGrid;
     static std::array<std::array<Found<Tile>, BattleView::kCols>, BattleView::kRows> cells;
-    if (cachedGrid.get() != &grid) {
-        cachedGrid = const_cast<GridMap*>(&grid);
-        cells = {};
-    }
     const GameObject* tileObj = grid.TileAt(row, col);
     return tileObj ? cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].In(*tileObj) : nullptr;
 }
