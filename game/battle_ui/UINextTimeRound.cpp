@@ -15,9 +15,10 @@
 namespace lw {
 
 namespace {
+// Never destroyed: an icon left in a scene may go after the program's statics.
 std::vector<UINextTimeRound*>& timers() {
-    static std::vector<UINextTimeRound*> all;
-    return all;
+    static auto* all = new std::vector<UINextTimeRound*>;
+    return *all;
 }
 }  // namespace
 

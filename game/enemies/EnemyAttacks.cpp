@@ -1,5 +1,6 @@
 #include "game/enemies/EnemyAttacks.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,19 @@ Vec3 AttackPoint(EnemyController& enemy) {
     return point->position();
 }
 
+// Where a straight shot at `target` leaves: the hand, unless the target stands over the enemy (a
+// hero dropped onto the tile it walks over, or one it walked into) and reaches back past the hand;
+// a shot from there would start beyond the hero and fly off, and the two would stand for good.
+// Such a shot leaves from the probe's origin, inside the hero's body.
+Vec3 ShotStart(EnemyController& enemy, const GameObject& target) {
+    Vec3 at = AttackPoint(enemy);
+    if (target.position().x > at.x) {
+        const GameObject* origin = enemy.RaycastOrigin ? enemy.RaycastOrigin.get() : enemy.gameObject();
+        at.x = std::max(at.x, origin->position().x);
+    }
+    return at;
+}
+
 GameController* Controller(EnemyController& enemy) {
     if (enemy.scrGameController) return enemy.scrGameController;
     GameObject* obj = Engine::FindWithTag("_GameController");
@@ -60,7 +74,7 @@ void EnemyAttacks::Attack(EnemyController& enemy, int index) {
                                               *target);
             return;
         case AttackKind::Hit: Hit(enemy, *target); return;
-        case AttackKind::Projectile: Launch(enemy, *target, attack.key, AttackPoint(enemy)); return;
+        case AttackKind::Projectile: Launch(enemy, *target, attack.key, ShotStart(enemy, *target)); return;
         case AttackKind::ProjectileBody: Launch(enemy, *target, attack.key, enemy.gameObject()->position()); return;
         case AttackKind::ProjectileFar:
             Launch(enemy, *target, attack.key, enemy.gameObject()->TransformPoint({10, 0, 0}));

@@ -332,6 +332,13 @@ Vec3 Hero::AttackPoint(Vec3 local) const {
 
 GameObject* Hero::Fire(const Prefab* bullet, Vec3 worldPos, const DamagePayload& payload, int branch) const {
     if (!bullet) return nullptr;
+    // A target standing over the hero (dropped onto its tile, or walked into her) reaches back past
+    // the muzzle: a shot from there would start beyond its body and fly off to the next enemy,
+    // leaving it there for good. Such a shot leaves from the probe's origin, inside that body.
+    if (const GameObject* target = EnemyTarget.get(); target && target->position().x < worldPos.x) {
+        const GameObject* origin = RaycastOrigin ? RaycastOrigin.get() : gameObject();
+        worldPos.x = std::min(worldPos.x, origin->position().x);
+    }
     GameObject* obj = bullet->Instantiate(worldPos);
     if (auto* b = obj->GetComponent<HeroBullet>()) {
         b->objectValue = payload;

@@ -128,6 +128,27 @@ TEST_F(EnemyAttacksTest, AStoppingShotHitsOnlyTheFirstHeroAPassingOneEveryHeroIt
     }
 }
 
+// A hero over the enemy (dropped onto its tile, or walked into) stands behind its hand: the shot
+// must still find that hero, or the two stand there for good.
+TEST_F(EnemyAttacksTest, AShotFindsAHeroStandingOverTheShooter) {
+    for (const float offset : {-1.0f, 0.0f, 0.15f, 0.28f}) {
+        SCOPED_TRACE(offset);
+        HitCounter* over = Hero(4 + offset);
+        HitCounter* behind = Hero(2);
+        EnemyController* e = Spawn("2001", 4);
+        e->isStop = true;  // one shot, fired by the test
+        e->HeroTarget = over->gameObject();
+        e->Attack0(0);
+        RunFor(1.1f);
+        EXPECT_EQ(over->hits.size(), 1u);
+        EXPECT_TRUE(behind->hits.empty());
+        Engine::Destroy(over->gameObject());
+        Engine::Destroy(behind->gameObject());
+        PoolManager::Pools("Spawn").Despawn(e->gameObject());
+        Tick();
+    }
+}
+
 TEST_F(EnemyAttacksTest, ShotsPassEnemiesAndTheGoddessBy) {
     for (const char* tag : {"Enemy", "Goddess"}) {
         SCOPED_TRACE(tag);

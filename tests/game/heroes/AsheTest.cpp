@@ -109,6 +109,27 @@ TEST_F(AsheTest, EachAttackClipLoosesItsOwnArrowWithItsFactorsAndBranch) {
     }
 }
 
+// An enemy over her (she was dropped onto its tile, or it walked into her) stands behind her
+// hand: the arrow must still find it, and not fly off to the next one.
+TEST_F(AsheTest, AnEnemyStandingOverHerIsHitByHerArrow) {
+    Ashe* ashe = Place();
+    ashe->cdSkill = {99};
+    const Vec3 body = ashe->gameObject()->position();
+    for (const float offset : {-0.25f, -0.1f, 0.1f, 1.0f}) {
+        SCOPED_TRACE(offset);
+        Target* over = Enemy({body.x + offset, body.y, 0});
+        Target* behind = Enemy({body.x + 2, body.y, 0});
+        ashe->EnemyTarget = over->gameObject();
+        anim->SetAnimation(0, "atk0", false);
+        RunFor(0.6f);
+        EXPECT_EQ(over->hits.size(), 1u);
+        EXPECT_TRUE(behind->hits.empty());
+        Engine::Destroy(over->gameObject());
+        Engine::Destroy(behind->gameObject());
+        Tick();
+    }
+}
+
 TEST_F(AsheTest, NoTargetNoArrow) {
     Ashe* ashe = Place();
     ashe->EnemyTarget = nullptr;
