@@ -130,8 +130,8 @@ KIND_ROLES = {
 SHOOTING_BOSSES = {"2006", "2008", "2017", "2026"}
 BOSS_SIZE = {6: 1.0, 7: 1.15, 8: 1.3}
 # The boss of a land's last stage (kind x9), by land: the fight a land's progress is for.
-LAST_BOSS_SIZE = [3.0, 3.1, 3.0, 4.0, 4.2]
-LAND_HP = [1.0, 2.1, 2.4, 2.8, 3.2]
+LAST_BOSS_SIZE = [3.0, 3.25, 3.15, 4.4, 4.2]
+LAND_HP = [1.0, 2.1, 2.7, 2.8, 3.2]
 LAND_ATK = [1.0, 1.65, 1.9, 2.2, 2.5]
 KIND_WEIGHT = {"grunt": 5, "heavy": 2, "runner": 3, "brute": 1.5, "shooter": 3, "lobber": 2, "bomber": 2}
 
