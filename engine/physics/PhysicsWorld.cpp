@@ -747,9 +747,13 @@ b2AABB pointBox(b2Vec2 p) {
 
 void PhysicsWorld::SortByLayer() const {
     for (std::vector<LayerEntry>& layer : mByLayer) layer.clear();
+    mFilledLayers = 0;
     for (const Collider2D* c : mColliders) {
         const auto low = static_cast<unsigned>(static_cast<int>(c->gameObject()->layer)) & 63u;
-        if (low < kMaskLayers && c->mFixture) mByLayer[low].push_back({&c->mFixture->GetAABB(0), c});
+        if (low < kMaskLayers && c->mFixture) {
+            mByLayer[low].push_back({&c->mFixture->GetAABB(0), c});
+            mFilledLayers |= 1u << low;
+        }
     }
     mSortedLayerChanges = LayerIndex::changes();
     mSorted = true;
@@ -766,7 +770,8 @@ PhysicsWorld::Probe PhysicsWorld::ScanRay(const b2RayCastInput& input, std::uint
     const b2Vec2 hi = b2Max(input.p1, input.p2) + b2Vec2(slack, slack);
     Probe probe;
     // Layers beyond 63 wrap around and may be in a list; Usable turns them away (no category bit).
-    for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) {
+    // Most masks name nearly every layer ("all but mine"), most layers hold nothing.
+    for (std::uint32_t bits = mask & mFilledLayers; bits != 0; bits &= bits - 1) {
         for (const auto& [boxOf, c] : mByLayer[static_cast<std::size_t>(std::countr_zero(bits))]) {
             const b2AABB& box = *boxOf;
             if (box.lowerBound.y > hi.y || box.upperBound.y < lo.y || box.lowerBound.x > hi.x || box.upperBound.x < lo.x)

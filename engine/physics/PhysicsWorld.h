@@ -148,6 +148,7 @@ private:
     mutable std::array<std::vector<LayerEntry>, kMaskLayers> mByLayer;
     mutable std::uint64_t mSortedLayerChanges = 0;
     mutable bool mSorted = false;
+    mutable std::uint32_t mFilledLayers = 0;  // a bit for each list that is not empty
     std::vector<Rigidbody2D*> mBodies;
     std::vector<TriggerEvent> mEvents;
     std::vector<Collider2D*> mStrayColliders;  // found in another scene by the last sync pass

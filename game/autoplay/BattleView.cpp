@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -55,12 +56,43 @@ Screen FindScreen() {
     return screen;
 }
 
+// GetComponent<T> of one object, asked again only when its answer may have changed: another
+// object, the component found has gone, or the object got a component since (a new one goes
+// last). A look asks this of every unit and enemy, and each ask is a cast of each component.
+template <typename T>
+class Found {
+public:
+    const T* In(const GameObject& obj) {
+        const auto& list = obj.components();
+        const Component* last = list.empty() ? nullptr : list.back().get();
+        if (mObject.get() != &obj || mLast.get() != last || (mHad && !mComponent)) {
+            mObject = const_cast<GameObject*>(&obj);
+            mLast = const_cast<Component*>(last);
+            mComponent = obj.GetComponent<T>();
+            mHad = static_cast<bool>(mComponent);
+        }
+        return mComponent.get();
+    }
+
+private:
+    Ref<GameObject> mObject;
+    Ref<Component> mLast;
+    Ref<T> mComponent;
+    bool mHad = false;
+};
+
 void LookAtBar(BattleView& view, const Screen& screen) {
+    struct Icon {
+        Found<UI_Icon_Hero> price;
+        Found<Drag_Icon_Hero> drag;
+    };
+    static std::array<Icon, 7> icons;
     for (int slot = 0; slot < static_cast<int>(view.slots.size()); ++slot) {
         const GameObject* icon = screen.icons[static_cast<std::size_t>(slot)];
         if (!icon || !icon->activeInHierarchy()) continue;
-        const auto* price = icon->GetComponent<UI_Icon_Hero>();
-        if (!price || !icon->GetComponent<Drag_Icon_Hero>()) continue;  // a locked icon
+        Icon& found = icons[static_cast<std::size_t>(slot)];
+        const auto* price = found.price.In(*icon);
+        if (!price || !found.drag.In(*icon)) continue;  // a locked icon
         BattleView::Slot& s = view.slots[static_cast<std::size_t>(slot)];
         s.shown = true;
         s.cost = price->Cost;
@@ -72,29 +104,19 @@ void LookAtBar(BattleView& view, const Screen& screen) {
     }
 }
 
-// The Tile of each cell, found once for a grid's tile object and asked again only when the cell
-// holds another object or that Tile has gone: a battle keeps its tiles from start to end.
+// The Tile of each cell: a battle keeps its tiles from start to end.
 const Tile* TileOf(const GridMap& grid, int row, int col) {
-    struct Cached {
-        const GameObject* object = nullptr;
-        Ref<Tile> tile;
-    };
-    static Ref<GridMap> cachedGrid;
-    static std::array<std::array<Cached, BattleView::kCols>, BattleView::kRows> cells;
-    if (cachedGrid.get() != &grid) {
-        cachedGrid = const_cast<GridMap*>(&grid);
-        cells = {};
-    }
-    Cached& cell = cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    static std::array<std::array<Found<Tile>, BattleView::kCols>, BattleView::kRows> cells;
     const GameObject* tileObj = grid.TileAt(row, col);
-    if (cell.object != tileObj || !cell.tile) {
-        cell.object = tileObj;
-        cell.tile = tileObj ? tileObj->GetComponent<Tile>() : nullptr;
-    }
-    return cell.tile.get();
+    return tileObj ? cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].In(*tileObj) : nullptr;
 }
 
 void LookAtGrid(BattleView& view, const GridMap& grid) {
+    struct Unit {
+        Found<Hero> hero;
+        Found<m1011> tower;
+    };
+    static std::array<std::array<Unit, BattleView::kCols>, BattleView::kRows> units;
     for (int row = 0; row < BattleView::kRows; ++row)
         for (int col = 0; col < BattleView::kCols; ++col) {
             const Tile* tile = TileOf(grid, row, col);
@@ -102,10 +124,11 @@ void LookAtGrid(BattleView& view, const GridMap& grid) {
             BattleView::Cell& cell = view.grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
             cell.taken = true;
             const GameObject* unitObj = tile->Hero.get();
-            const Hero* hero = unitObj ? unitObj->GetComponent<Hero>() : nullptr;
+            Unit& unit = units[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+            const Hero* hero = unitObj ? unit.hero.In(*unitObj) : nullptr;
             if (!hero || hero->isDeath) continue;
             cell.ours = true;
-            cell.tower = unitObj->GetComponent<m1011>() != nullptr;
+            cell.tower = unit.tower.In(*unitObj) != nullptr;
             cell.melee = hero->params().melee;
             cell.level = hero->mCurrentLevel;
             cell.upgradeCost = hero->mCurrentLevel < 4 ? hero->nextCostPower : 0;
@@ -120,6 +143,17 @@ void LookAtEnemies(BattleView& view, const GridMap& grid) {
     if (!first || !next) return;
     const float x0 = first->position().x;
     const float width = next->position().x - x0;
+    // Kept for the enemies of this look only, so the map does not grow over a battle.
+    static std::unordered_map<const GameObject*, Found<EnemyController>> walkers;
+    std::unordered_map<const GameObject*, Found<EnemyController>> seen;
+    const auto walkerOf = [&seen](const GameObject& obj) {
+        auto it = seen.find(&obj);
+        if (it == seen.end()) {
+            auto node = walkers.extract(&obj);
+            it = node ? seen.insert(std::move(node)).position : seen.try_emplace(&obj).first;
+        }
+        return it->second.In(obj);
+    };
     for (const Ref<GameObject>& ref : GameController::Enemies) {
         const GameObject* obj = ref.get();
         if (!obj || !obj->activeInHierarchy()) continue;
@@ -133,13 +167,14 @@ void LookAtEnemies(BattleView& view, const GridMap& grid) {
             if (d < nearest) nearest = d, enemy.row = row;
         }
         enemy.col = width != 0 ? (at.x - x0) / width : 0;
-        if (const auto* walker = obj->GetComponent<EnemyController>()) {
+        if (const auto* walker = walkerOf(*obj)) {
             if (walker->isDeath) continue;
             enemy.health = Share(walker->mCurrentHp, walker->hp);
             enemy.boss = walker->isBoss;
         }
         view.enemies.push_back(enemy);
     }
+    walkers.swap(seen);
 }
 
 // An icon of the active scene counting down (the pool keeps hidden ones around).
@@ -160,7 +195,8 @@ BattleView BattleView::Look() {
     BattleView view;
     const Screen screen = FindScreen();
     const GameObject* controllerObj = screen.controller;
-    const GameController* game = controllerObj ? controllerObj->GetComponent<GameController>() : nullptr;
+    static Found<GameController> controller;
+    const GameController* game = controllerObj ? controller.In(*controllerObj) : nullptr;
     const GridMap* grid = GridMap::Instance();
     if (!game || !grid) return view;
     view.state = GameManager::Instance().gameState;
@@ -172,9 +208,10 @@ BattleView BattleView::Look() {
     LookAtGrid(view, *grid);
     LookAtEnemies(view, *grid);
     view.timerShown = TimerShown();
+    static std::array<Found<InputController>, 3> inputs;
     for (int k = 1; k <= 3; ++k) {
         const GameObject* button = screen.skillButtons[static_cast<std::size_t>(k - 1)];
-        const auto* input = button && button->activeInHierarchy() ? button->GetComponent<InputController>() : nullptr;
+        const auto* input = button && button->activeInHierarchy() ? inputs[static_cast<std::size_t>(k - 1)].In(*button) : nullptr;
         if (!input) continue;
         MapSkill& skill = view.skills[static_cast<std::size_t>(k - 1)];
         skill.charges = GameStatic::mSkillOnMap[static_cast<std::size_t>(k - 1)];

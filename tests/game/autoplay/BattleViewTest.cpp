@@ -1,10 +1,12 @@
 // What the autoplayer reads off a live battle screen. Its look keeps the grid's tiles from one
-// look to the next: what changes on the screen in between must show in the next look all the same.
+// look to the next, and the components it found on units and enemies: what changes on the screen
+// in between must show in the next look all the same.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "game/autoplay/BattleView.h"
+#include "game/enemies/EnemyController.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace lw::test {
@@ -43,6 +45,26 @@ TEST_F(BattleViewTest, TilesTakenOrSwappedAfterALookShowInTheNext) {
     Tick();
     cell->AddComponent<Tile>()->isTaken = true;
     EXPECT_TRUE(Taken(1, 5));
+}
+
+TEST_F(BattleViewTest, AnEnemyShowsTheControllerItHasAtEachLook) {
+    GameObject* walker = GameObject::Create("Walker", grid->gameObject());
+    GameController::Enemies.push_back(walker);
+    const auto boss = [] {
+        const BattleView view = BattleView::Look();
+        EXPECT_EQ(view.enemies.size(), 1u);
+        return !view.enemies.empty() && view.enemies[0].boss;
+    };
+    EXPECT_FALSE(boss());  // no controller yet
+    walker->AddComponent<EnemyController>()->isBoss = true;
+    EXPECT_TRUE(boss());
+    Engine::Destroy(walker->GetComponent<EnemyController>());
+    EXPECT_FALSE(boss());  // gone at once, before the frame ends
+    Tick();
+    walker->AddComponent<EnemyController>()->isBoss = true;
+    EXPECT_TRUE(boss());
+    walker->GetComponent<EnemyController>()->isDeath = true;
+    EXPECT_TRUE(BattleView::Look().enemies.empty());
 }
 
 TEST_F(BattleViewTest, TheTimerIconShowsOnlyWhileItIsUp) {
