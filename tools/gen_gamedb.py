@@ -130,8 +130,8 @@ KIND_ROLES = {
 SHOOTING_BOSSES = {"2006", "2008", "2017", "2026"}
 BOSS_SIZE = {6: 1.0, 7: 1.15, 8: 1.3}
 # The boss of a land's last stage (kind x9), by land: the fight a land's progress is for.
-LAST_BOSS_SIZE = [2.4, 3.3, 3.0, 4.0, 4.2]
-LAND_HP = [1.0, 2.1, 2.4, 2.8, 3.2]
+LAST_BOSS_SIZE = [3.0, 3.25, 3.15, 4.4, 4.2]
+LAND_HP = [1.0, 2.1, 2.7, 2.8, 3.2]
 LAND_ATK = [1.0, 1.65, 1.9, 2.2, 2.5]
 KIND_WEIGHT = {"grunt": 5, "heavy": 2, "runner": 3, "brute": 1.5, "shooter": 3, "lobber": 2, "bomber": 2}
 
@@ -188,9 +188,9 @@ def hero_price(index):
 ROUNDS = [(3, 6), (4, 8), (5, 9), (7, 10), (8, 12)]
 LAND_DENSITY = [1.0, 1.1, 1.2, 1.3, 1.4]
 # Starting power on top of 150, by land: the later lands open with more heroes on the field.
-LAND_POWER = [0, 50, 100, 200, 300]
+LAND_POWER = [0, 50, 100, 240, 300]
 # A land's last stage is its test: more enemies in its second half, and less spare time on its clock.
-LAST_STAGE_DENSITY = [1.3, 1.3, 1.3, 1.2, 1.3]
+LAST_STAGE_DENSITY = [1.3, 1.5, 1.3, 1.2, 1.3]
 STAGE_SLACK, LAST_STAGE_SLACK = 1.7, 1.6
 
 

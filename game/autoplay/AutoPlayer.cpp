@@ -48,6 +48,39 @@ std::optional<AutoMove> AutoPlayer::Decide(const BattleView& view) {
         if (now > before) mSeen[static_cast<std::size_t>(row)] += now - before;
         before = now;
     }
+    if (mMade && !Shows(view, *mMade) && ++mMade->looks < kPatienceLooks) return std::nullopt;
+    mMade.reset();
+    std::optional<AutoMove> move = Choose(view, lanes);
+    if (move) mMade = Remember(view, *move);
+    return move;
+}
+
+AutoPlayer::Made AutoPlayer::Remember(const BattleView& view, const AutoMove& move) {
+    Made made{move};
+    if (move.kind == AutoMove::Kind::Upgrade) made.level = At(view, move.row, move.col).level;
+    if (move.kind == AutoMove::Kind::Skill) made.charges = view.skills[static_cast<std::size_t>(move.slot - 1)].charges;
+    return made;
+}
+
+bool AutoPlayer::Shows(const BattleView& view, const Made& made) {
+    const AutoMove& move = made.move;
+    switch (move.kind) {
+        case AutoMove::Kind::Place: return At(view, move.row, move.col).taken;
+        case AutoMove::Kind::Upgrade: {
+            const BattleView::Cell& cell = At(view, move.row, move.col);
+            return !cell.ours || cell.level != made.level;
+        }
+        case AutoMove::Kind::Skill: {
+            const BattleView::MapSkill& skill = view.skills[static_cast<std::size_t>(move.slot - 1)];
+            return !skill.ready || skill.charges != made.charges;
+        }
+        case AutoMove::Kind::TapTimer: return !view.timerShown;
+        case AutoMove::Kind::Ultimate: return !view.ultimateReady;
+    }
+    return true;
+}
+
+std::optional<AutoMove> AutoPlayer::Choose(const BattleView& view, const std::array<Lane, BattleView::kRows>& lanes) const {
     if (auto move = Ultimate(view)) return move;
     if (auto move = Emergency(view)) return move;
     if (auto move = Economy(view)) return move;

@@ -16,6 +16,8 @@
 //   reserve    - more heroes, up to five a lane, on lanes whose heroes are all at the top level;
 //   timer      - the next-round timer is tapped when no enemy is on the field.
 // Every move it makes is paid for by the power the counter shows, and only goes to free tiles.
+// Like a person, it watches a move land before it makes the next: until the screen shows the
+// move made (or a few looks have passed without it), it does nothing.
 
 #include <array>
 #include <optional>
@@ -45,6 +47,9 @@ public:
     static constexpr int kFirstKnightCol = 3, kLastKnightCol = 6;
     static constexpr int kMaxHeroesPerLane = 5;
 
+    /// Looks a move is waited for before the player gives up on seeing it and decides afresh.
+    static constexpr int kPatienceLooks = 3;
+
 private:
     struct Lane {
         int heroes = 0, archers = 0, knights = 0, levels = 0;
@@ -52,6 +57,17 @@ private:
         float nearest = 99;  // column of the enemy closest to the Goddess
         bool boss = false;
     };
+    // The move made last and what the screen showed of its target when it was made.
+    struct Made {
+        AutoMove move;
+        int level = 0;    // Upgrade: the hero's level
+        int charges = 0;  // Skill: the skill's charges
+        int looks = 0;    // looks since
+    };
+    static Made Remember(const BattleView& view, const AutoMove& move);
+    static bool Shows(const BattleView& view, const Made& made);
+
+    std::optional<AutoMove> Choose(const BattleView& view, const std::array<Lane, BattleView::kRows>& lanes) const;
     std::array<Lane, BattleView::kRows> Survey(const BattleView& view) const;
     std::optional<AutoMove> Ultimate(const BattleView& view) const;
     std::optional<AutoMove> Emergency(const BattleView& view) const;
@@ -65,6 +81,8 @@ private:
     // What it remembers: the enemies it has seen in each lane so far.
     std::array<int, BattleView::kRows> mSeen{};
     std::array<int, BattleView::kRows> mOnFieldBefore{};
+    // The look that follows a drag can come before the battle has taken its drop.
+    std::optional<Made> mMade;
 };
 
 }  // namespace lw

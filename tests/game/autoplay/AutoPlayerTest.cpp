@@ -126,6 +126,49 @@ TEST(AutoPlayerTest, BuildsATowerThenLevelsUpALanesWeakestHero) {
     EXPECT_EQ(*upgrade, (AutoMove{AutoMove::Kind::Upgrade, 0, 2, 1})) << "the level-1 archer, not the level-2 one";
 }
 
+// The look after a drag can come before the battle has taken the drop: the player waits for its
+// move to show instead of making it again, and makes it again only once it plainly did not land.
+TEST(AutoPlayerTest, MakesAMoveOnceAndWaitsForTheScreenToShowIt) {
+    AutoPlayer player;
+    BattleView view = Screen(500);
+    view.enemies = {EnemyAt(2, 11.0f)};
+    const auto first = player.Decide(view);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->kind, AutoMove::Kind::Place);
+    for (int look = 1; look < AutoPlayer::kPatienceLooks; ++look)
+        EXPECT_FALSE(player.Decide(view)) << "look " << look << ": the same screen, the drop not shown yet";
+    EXPECT_EQ(player.Decide(view), first) << "a drop that never showed is made again";
+
+    AutoPlayer watcher;
+    const auto placed = watcher.Decide(view);
+    ASSERT_TRUE(placed);
+    view.grid[static_cast<std::size_t>(placed->row)][static_cast<std::size_t>(placed->col)] = {true, true, false, false, 1, 60, 1.0f};
+    view.power -= 50;
+    const auto next = watcher.Decide(view);
+    ASSERT_TRUE(next) << "the hero shows: the next move comes at once";
+    EXPECT_NE(*next, *placed);
+
+    // A level-up shows as the hero's new level, a map skill as its charge gone.
+    view.enemies = {};
+    view.slots[0].shown = false;
+    view.slots[1].cost = view.slots[2].cost = 10000;
+    AutoPlayer upgrader;
+    const auto upgrade = upgrader.Decide(view);
+    ASSERT_TRUE(upgrade);
+    ASSERT_EQ(upgrade->kind, AutoMove::Kind::Upgrade);
+    EXPECT_FALSE(upgrader.Decide(view));
+    view.grid[static_cast<std::size_t>(upgrade->row)][static_cast<std::size_t>(upgrade->col)].level = 2;
+    view.skills[0] = {3, true};
+    view.enemies = {EnemyAt(0, 1.5f)};
+    const auto skill = upgrader.Decide(view);
+    ASSERT_TRUE(skill);
+    ASSERT_EQ(skill->kind, AutoMove::Kind::Skill);
+    EXPECT_FALSE(upgrader.Decide(view));
+    view.skills[0] = {2, false};
+    view.skills[1] = {3, true};
+    EXPECT_TRUE(upgrader.Decide(view)) << "the charge is gone: the next move";
+}
+
 TEST(AutoPlayerTest, WaitsOutTheIntroTheTutorialAndTheEnd) {
     for (const GameState state : {GameState::Tutorial, GameState::GameOver, GameState::GameWiner}) {
         AutoPlayer player;
