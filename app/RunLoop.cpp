@@ -98,14 +98,18 @@ private:
     WallClock::time_point mNext{};
 };
 
+// A headless drawing at the run's screen shape as it is now: a display of another would lay the
+// screens out anew.
+WindowOptions HeadlessAtScreenShape() {
+    const Vec2 pixels = Screen::PixelSize();
+    return {.headless = true, .width = static_cast<int>(pixels.x), .height = static_cast<int>(pixels.y)};
+}
+
 // The final picture. A headless run has drawn nothing so far: the last frame is drawn now, once,
 // from the state the run ended in, instead of drawing every frame of the run for it.
-bool SaveLastFrame(const std::shared_ptr<RenderModule>& render, const AppOptions& options, const std::string& path) {
+bool SaveLastFrame(const std::shared_ptr<RenderModule>& render, const std::string& path) {
     if (render) return render->SaveScreenshot(path);
-    // At the run's screen shape as it is now: a display of another would lay the screens out anew.
-    const Vec2 pixels = Screen::PixelSize();
-    RenderModule drawing(
-        WindowOptions{.headless = true, .width = static_cast<int>(pixels.x), .height = static_cast<int>(pixels.y)});
+    RenderModule drawing(HeadlessAtScreenShape());
     drawing.Draw();
     return drawing.SaveScreenshot(path);
 }
@@ -173,9 +177,7 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
         // A headless run draws the frames it takes pictures of, and only those.
         std::shared_ptr<RenderModule> drawing = render;
         if (!requests.screenshots.empty() && !drawing) {
-            const Vec2 pixels = Screen::PixelSize();
-            drawing = std::make_shared<RenderModule>(WindowOptions{
-                .headless = true, .width = static_cast<int>(pixels.x), .height = static_cast<int>(pixels.y)});
+            drawing = std::make_shared<RenderModule>(HeadlessAtScreenShape());
             Engine::AddModule(drawing);
         }
 
@@ -300,7 +302,7 @@ int RunGame(const AppOptions& options) {
             code = 1;
         }
 
-        if (!options.screenshot.empty() && !SaveLastFrame(render, options, options.screenshot)) {
+        if (!options.screenshot.empty() && !SaveLastFrame(render, options.screenshot)) {
             std::fprintf(stderr, "lanewatch: could not write the screenshot %s\n", options.screenshot.c_str());
             code = 1;
         }
