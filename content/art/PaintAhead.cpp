@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/art/SpriteCatalogue.h"
+#include "content/figures/FigureFactory.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/SpriteWarmup.h"
 
@@ -23,6 +24,17 @@ const char* const kMet[] = {
     "well_skills_detail", "panel_shop", "panel_gift",
 };
 const char* const kTitle[] = {"menu_bg", "logo", "btn_play"};
+// The battle's own HUD, the same in every land; the hero-bar icons are added to it.
+const char* const kBattleHud[] = {
+    "hero_slot", "bar_ultimate_frame", "bar_ultimate_fill", "skill_mask", "shop_skillicon1", "shop_skillicon2",
+    "shop_skillicon3", "shop_skillicon1_gray", "shop_skillicon2_gray", "shop_skillicon3_gray", "icon_power",
+    "panel_levelup", "tile_green", "tile_red", "lv_up", "btn_remove", "bar_frame", "bar_fill",
+};
+
+bool& started() {
+    static bool on = false;
+    return on;
+}
 
 bool LaterLandBackground(const SpriteEntry& e) {
     return (e.family == "background" || e.family == "foreground") && e.name != "bg_1" && e.name != "bg_1_fg";
@@ -48,11 +60,34 @@ std::vector<std::string> PaintAhead::Later() {
     return out;
 }
 
-void PaintAhead::Start() {
+std::vector<std::string> PaintAhead::Land(int land) {
+    const std::string n = std::to_string(land), first = std::to_string(2 * land - 1), second = std::to_string(2 * land);
+    std::vector<std::string> names{"bg_" + first, "bg_" + first + "_fg", "tile_" + n + "_light", "tile_" + n + "_dark",
+                                   "shrine_" + n, "bg_" + second, "bg_" + second + "_fg"};
+    if (const FigureRig* goddess = FigureFactory::Rig("Goddess_" + n))
+        for (const FigurePart& part : goddess->parts) names.push_back(part.sprite);
+    names.insert(names.end(), std::begin(kBattleHud), std::end(kBattleHud));
+    // The hero bar's icons, grey while their price is out of reach.
+    for (const SpriteEntry& e : SpriteCatalogue::Get().entries())
+        if (e.family == "icon" && e.name.starts_with("icon_1")) {
+            names.push_back(e.name);
+            names.push_back(e.name + "_gray");
+        }
+    const SpriteRegistry& registry = SpriteRegistry::Instance();
+    std::erase_if(names, [&](const std::string& name) { return !registry.IsPainted(name); });
+    return names;
+}
+
+void PaintAhead::Start(int battleLand) {
     SpriteWarmup& warmup = SpriteWarmup::Instance();
-    warmup.Queue(FirstScreen());
+    warmup.Queue(battleLand > 0 ? Land(battleLand) : FirstScreen());
     warmup.Step(SpriteWarmup::Clock::time_point::max());
     warmup.Queue(Later());
+    started() = true;
+}
+
+void PaintAhead::QueueLand(int land) {
+    if (started()) SpriteWarmup::Instance().QueueFirst(Land(land));
 }
 
 }  // namespace lw::content
