@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the battle journal costs and gives, with the release build:
-#   journal cost: the busiest stage (5-9) headless on one core, journaled and not (a data folder
-#     whose "journals" is a file cannot hold journals), median of 21 runs each, taken in turns;
+#   journal cost: the busiest stage (5-9, autoplayed to its win) headless on one core, journaled
+#     and not (a data folder whose "journals" is a file cannot hold journals), median of 21 runs
+#     each, taken in turns;
 #   journal size per minute of play on that stage;
 #   resume time: a battle cut off near its end, caught up by the next start;
 #   kills: the battle killed (SIGKILL) at random moments 100 times, each resumed and checked
@@ -13,7 +14,7 @@ build=${1:-build/release}
 exe=$build/app/lanewatch
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-battle=(--headless --land 5 --stage 9 --heroes 11,10,9,6,3,1 --seed 1 --script bench/scripts/land5_stage9.txt)
+battle=(--headless --land 5 --stage 9 --veteran --autoplay --seed 1)
 
 wall() { tail -1 "$1" | python3 -c 'import json, sys; print(json.load(sys.stdin)["wallTime"])'; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }

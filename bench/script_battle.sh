@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The busiest stage of land 5 (5-9, the most enemies) played by the autoplayer to its end (a win),
-# with the progress of a player who won every stage before it once (--veteran), release build:
+# with the progress of a player who won every stage before it once (--veteran), release build
+# (scripts/release for the one with profile feedback, the figure to quote):
 #   headless on one core: game seconds per wall second and peak memory;
 #   in a window (under Xvfb when there is no display), with the software renderers and with the
 #   default one: frame-time percentiles and peak memory.

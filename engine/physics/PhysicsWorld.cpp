@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -84,22 +85,41 @@ bool PhysicsWorld::Meets(const Collider2D& a, const Collider2D& b) {
 namespace {
 // Every world alive; a scene has at most one, and there are rarely more than two scenes. Never
 // destroyed: scenes kept in other statics may drop their worlds at exit, after this would be gone.
-std::vector<PhysicsWorld*>& liveWorlds() {
-    static auto* worlds = new std::vector<PhysicsWorld*>();
+// The queries ask for the worlds of the same two scenes (active, persistent) every time: the last
+// two answers are kept, and forgotten whenever a world is made or ends.
+struct LiveWorlds {
+    std::vector<PhysicsWorld*> all;
+    std::array<std::pair<const Scene*, PhysicsWorld*>, 2> recent{};
+    std::size_t older = 0;  // the slot of `recent` to give up next
+
+    void Changed() { recent = {}; }
+};
+LiveWorlds& liveWorlds() {
+    static auto* worlds = new LiveWorlds();
     return *worlds;
 }
 }  // namespace
 
 PhysicsWorld* PhysicsWorld::Of(const Scene* scene) {
     if (!scene) return nullptr;
-    for (PhysicsWorld* w : liveWorlds())
-        if (&w->mScene == scene) return w;
-    return nullptr;
+    LiveWorlds& live = liveWorlds();
+    for (const auto& [asked, world] : live.recent)
+        if (asked == scene) return world;
+    PhysicsWorld* found = nullptr;
+    for (PhysicsWorld* w : live.all)
+        if (&w->mScene == scene) {
+            found = w;
+            break;
+        }
+    live.recent[live.older] = {scene, found};
+    live.older ^= 1;
+    return found;
 }
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : mScene(scene), mCallbacks(std::make_unique<Callbacks>(*this)), mWorld(std::make_unique<b2World>(b2Vec2(0, 0))) {
-    liveWorlds().push_back(this);
+    liveWorlds().all.push_back(this);
+    liveWorlds().Changed();
     mMatrixVersion = Physics2D::layerCollisionVersion();
     // Moving bodies never sleep: a sleeping body misses a sensor enabled on top of it.
     mWorld->SetAllowSleeping(false);
@@ -120,7 +140,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    std::erase(liveWorlds(), this);
+    std::erase(liveWorlds().all, this);
+    liveWorlds().Changed();
     // The scene's objects have left (OnDisable) before the scene drops its extensions. Whatever is
     // still registered moved to another scene (DontDestroyOnLoad) and goes on in that world.
     std::vector<Collider2D*> colliders = mColliders;

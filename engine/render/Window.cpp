@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRendererBackend.h"
@@ -13,6 +17,18 @@ namespace {
 Window*& current() {
     static Window* w = nullptr;
     return w;
+}
+
+// A GL driver that rasterises on the CPU (Mesa's llvmpipe on a machine without a GPU) allocates
+// megabytes at each present and frees them again. glibc hands freed memory at the top of the heap
+// back to the kernel, so every frame faulted about a thousand pages in anew: at 2560 x 1080 that
+// was half the game thread's time, and one frame in two took over 16.7 ms. A window keeps freed
+// memory for reuse instead (about 50 MB more at the peak).
+void KeepFreedMemory() {
+#if defined(__GLIBC__)
+    constexpr int kTrimThreshold = 256 << 20;
+    if (mallopt(M_TRIM_THRESHOLD, kTrimThreshold) != 1) Log::Warn("render", "cannot keep freed memory for reuse");
+#endif
 }
 }  // namespace
 
@@ -42,6 +58,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         return nullptr;
     }
     w->mVideoStarted = true;
+    KeepFreedMemory();
     w->mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w->mShotWidth,
                                   w->mShotHeight,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -127,6 +127,9 @@ void Hero::GetData() {
 
     listSkillId = DataConnector::GetSkillOfUnit(record->skill);
     cdSkill.assign(listSkillId.size(), 0.0f);
+    // The queue outlives a level-up: the new level's skills read what it holds.
+    mQueued.assign(listSkillId.size(), false);
+    for (const std::string& queued : listSkillStack) MarkQueued(queued, true);
     for (std::size_t i = 0; i < listSkillId.size(); ++i) {
         const auto s = db->GetSkillById(listSkillId[i]);
         if (!s) {
@@ -220,10 +223,13 @@ void Hero::Update() {
     for (std::size_t i = 0; i < cdSkill.size(); ++i) {
         if (cdSkill[i] > 0) {
             cdSkill[i] -= dt;
-        } else if (std::find(listSkillStack.begin(), listSkillStack.end(), listSkillId[i]) == listSkillStack.end()) {
+        } else if (!mQueued[i]) {
             listSkillStack.push_back(listSkillId[i]);
+            MarkQueued(listSkillId[i], true);
         }
     }
+    // With no skill queued and no target held, nothing the probe could see would change a thing.
+    if (listSkillStack.empty() && !EnemyTarget) return;
     GameObject* seen = Probe(areaX);
     if (!seen) {
         EnemyTarget = nullptr;
@@ -249,6 +255,13 @@ void Hero::Update() {
     Attack(clip ? clip->displayName : std::string());
     cdSkill[static_cast<std::size_t>(GetIndexOfSkill(s))] = record ? Number(record->cd) / 1000 : 0;
     listSkillStack.erase(listSkillStack.begin());
+    MarkQueued(s, false);  // the queue holds an id once at most
+}
+
+void Hero::MarkQueued(const std::string& skillId, bool queued) {
+    // A unit may list a skill twice: every entry of the id is in the queue or none is.
+    for (std::size_t i = 0; i < listSkillId.size(); ++i)
+        if (listSkillId[i] == skillId) mQueued[i] = queued;
 }
 
 void Hero::Attack(const std::string& strAnimationName) {

@@ -41,6 +41,7 @@ public:
     float hp = 0, atk = 0, def = 0;
     int nextCostPower = 0;
     std::vector<std::string> listSkillId;
+    /// Skills ready to be used, oldest first (each id once); only Update changes it.
     std::vector<std::string> listSkillStack;
     std::vector<skill> listSkillOfGaren;
     std::vector<resAnimationsDetail> listAnimationDetailOfGaren;
@@ -121,7 +122,13 @@ private:
     // areaX = the data's range, cut at the screen's right edge as seen from where the hero stands.
     void ClampRangeToScreen();
 
+    /// Notes whether every entry of `skillId` in listSkillId is in listSkillStack.
+    void MarkQueued(const std::string& skillId, bool queued);
+
     const HeroParams mParams;
+    // Beside listSkillId: whether its id is in listSkillStack (a look-up by flag, not by name,
+    // for each skill every frame).
+    std::vector<bool> mQueued;
     float mDataRange = 0;
     bool mIndexSet = false;
     EventHandle mStart = 0, mComplete = 0, mEvent = 0, mPower = 0;

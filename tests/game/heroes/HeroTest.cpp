@@ -10,7 +10,8 @@ namespace {
 // A hero class that only records what its attack events ask of it.
 class RecordingHero : public Hero {
 public:
-    RecordingHero() : Hero(HeroParams{"103", 0, false, {-0.05f, -0.3f}, {0, -0.15f}, true}) {}
+    explicit RecordingHero(std::string prefix = "103")
+        : Hero(HeroParams{std::move(prefix), 0, false, {-0.05f, -0.3f}, {0, -0.15f}, true}) {}
     std::vector<int> branches;
 
 protected:
@@ -24,7 +25,8 @@ const char* const kRows =
     "('1031','100','1','1000','10','100','0','90','50','s1,1;s2,1'),"
     "('1032','100','2','1000','20','200','0','90','60','s1,1;s2,1'),"
     "('1033','100','3','1000','30','300','0','90','70','s1,1;s2,1'),"
-    "('1034','100','4','1000','40','400','0','90','80','s1,1;s2,1');"
+    "('1034','100','4','1000','40','400','0','90','80','s1,1;s2,1'),"
+    "('1051','100','1','1000','10','100','0','90','50','s1,1;s2,1;s1,1');"
     "INSERT INTO skill (id, cd, animationDetailId, areaX) VALUES ('s1','2000','a1','81'), ('s2','3000','a2','8.1');"
     "INSERT INTO resAnimationsDetail (id, displayName) VALUES ('a1','atk_0'), ('a2','atk_1');";
 
@@ -35,7 +37,7 @@ protected:
         StartWith(kRows);
     }
 
-    RecordingHero* Place(int row = 2, int column = 1) {
+    RecordingHero* Place(int row = 2, int column = 1, const std::string& prefix = "103") {
         GameObject* obj = GameObject::Create("Hero");
         obj->tag = "Hero";
         obj->layer = 8;
@@ -44,7 +46,7 @@ protected:
         GameObject::Create("RaycastOrigin", obj)->SetLocalPosition({0, 0.4f, 0});
         GameObject* arrow = GameObject::Create("SelectArrow", obj);
         (void)arrow;
-        auto* hero = obj->AddComponent<RecordingHero>();
+        auto* hero = obj->AddComponent<RecordingHero>(prefix);
         tile = grid->TileAt(row, column);
         tile->GetComponent<Tile>()->isTaken = true;
         tile->GetComponent<Tile>()->Hero = obj;
@@ -124,6 +126,23 @@ TEST_F(SharedHeroTest, TheSkillThatBecameReadyFirstIsUsedFirst) {
     // atk1 carries two attack events: each is its own delivery.
     EXPECT_EQ(hero->branches, (std::vector<int>{0, 1, 1}));
     EXPECT_EQ(Clip(), "stay");
+}
+
+TEST_F(SharedHeroTest, ASkillListedTwiceIsQueuedOnceAndAgainAsSoonAsOneOfItsEntriesIsReady) {
+    RecordingHero* hero = Place(2, 1, "105");
+    ASSERT_EQ(hero->listSkillId, (std::vector<std::string>{"s1", "s2", "s1"}));
+    RunFor(3.1f);
+    EXPECT_EQ(hero->listSkillStack, (std::vector<std::string>{"s1", "s2"}));
+    Enemy(0.6f);
+    Tick();
+    Tick();
+    ASSERT_EQ(Clip(), "atk0");
+    // The use restarts the first entry's cooldown only; the third entry is ready, so s1 queues
+    // again behind s2 at the next frame.
+    EXPECT_NEAR(hero->cdSkill[0], 2, 0.02);
+    EXPECT_LE(hero->cdSkill[2], 0);
+    Tick();
+    EXPECT_EQ(hero->listSkillStack, (std::vector<std::string>{"s2", "s1"}));
 }
 
 TEST_F(SharedHeroTest, ATargetBeyondTheSkillsReachButInSightIsNotAttackedAndIsCleared) {
