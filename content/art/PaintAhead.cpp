@@ -82,6 +82,10 @@ void PaintAhead::Start(int battleLand) {
     SpriteWarmup& warmup = SpriteWarmup::Instance();
     warmup.Queue(battleLand > 0 ? Land(battleLand) : FirstScreen());
     warmup.Step(SpriteWarmup::Clock::time_point::max());
+    // Straight into a battle, its skills' and shots' pictures are the next to show.
+    if (battleLand > 0)
+        for (const SpriteEntry& e : SpriteCatalogue::Get().entries())
+            if (e.family == "effect" || e.family == "projectile") warmup.Queue({e.name});
     warmup.Queue(Later());
     started() = true;
 }
