@@ -9,10 +9,10 @@
 
 namespace lw::content {
 namespace {
-// In the order a new player meets them; the largest (clouds, backgrounds, dialog frames) cost
-// 30-90 ms each and come first on their screen.
+// In the order a new player meets them; the largest (backgrounds, dialog frames) cost 30-90 ms
+// each and come first on their screen.
 const char* const kMet[] = {
-    "cloud_left", "cloud_right", "home_bg", "hud_gold", "hud_talent", "home_land1", "home_land2", "home_land3",
+    "home_bg", "hud_gold", "hud_talent", "home_land1", "home_land2", "home_land3",
     "home_land4", "home_land5", "btn_back", "btn_skills", "btn_heroes", "btn_shop", "btn_rate", "btn_social",
     "btn_settings", "btn_plus", "home_land2_gray", "home_land3_gray", "home_land4_gray", "home_land5_gray",
     "tut_bubble", "tut_ripple", "tut_hand", "homepage_on1", "ribbon_title", "gif_icon_close", "panel_well",
@@ -23,7 +23,8 @@ const char* const kMet[] = {
     "well_gallery_list", "card_gallery_avatar", "panel_skills", "well_skills_heroes", "well_skills_talents",
     "well_skills_detail", "panel_shop", "panel_gift",
 };
-const char* const kTitle[] = {"menu_bg", "logo", "btn_play"};
+// The title's pictures, and the scene change's clouds that its one button brings on.
+const char* const kTitle[] = {"menu_bg", "logo", "btn_play", "cloud_left", "cloud_right"};
 // The battle's own HUD, the same in every land; the hero-bar icons are added to it.
 const char* const kBattleHud[] = {
     "hero_slot", "bar_ultimate_frame", "bar_ultimate_fill", "skill_mask", "shop_skillicon1", "shop_skillicon2",

@@ -1,7 +1,7 @@
 #pragma once
 // Which pictures a window paints ahead of their first showing, and in what order: those of the
-// title before its first frame, then the ones a new player meets next (the scene change, home,
-// the map, the hero selection, the first battle, the dialogs), then the rest of the catalogue
+// title and the scene change its button starts before the first frame, then the ones a new
+// player meets next (home, the map, the hero selection, the first battle, the dialogs), then the rest of the catalogue
 // but the battle backgrounds of later lands, which would only hold memory until they are needed,
 // then the grey forms of the icons. A land's battle pictures (its backgrounds, tiles, shrine and
 // Goddess) go before everything else when its map opens, the screen before its battles.
@@ -13,7 +13,7 @@ namespace lw::content {
 
 class PaintAhead {
 public:
-    /// The title's pictures.
+    /// The title's pictures and the scene change's clouds.
     static std::vector<std::string> FirstScreen();
     /// Everything after, without the title's; only names that have a painter.
     static std::vector<std::string> Later();

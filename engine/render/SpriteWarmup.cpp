@@ -11,8 +11,10 @@ namespace {
 // A picture's first band is this small, to learn what its painter costs.
 constexpr int kProbePixels = 2048;
 // Later bands aim at this much time each, so that a band begun just before the deadline ends
-// shortly after it.
-constexpr double kBandNs = 1.5e6;
+// shortly after it; smaller bands would repeat more of what a painter does for any band (a
+// picture's text is rendered for each).
+constexpr double kBandNs = 2.5e6;
+constexpr double kMostPixels = 1 << 14;
 // An upload is one piece: one that cannot fit in what is left waits for a frame with this much.
 constexpr double kBigUploadNs = 5e6;
 
@@ -52,9 +54,11 @@ bool SpriteWarmup::Step(Clock::time_point deadline) {
         Sprite& sprite = registry.Get(mQueue.front());
         if (!window || !sprite.WaitsForUpload()) {
             // A painter's cost differs from row to row (a strip empty at its top): a band grows
-            // at most to twice the last.
-            const int pixels = mPaintNs > 0 ? static_cast<int>(std::min({kBandNs / mPaintNs, leftNs / mPaintNs, 2.0 * mBand}))
-                                            : kProbePixels;
+            // at most to twice the last, and never past a size the costliest painters take a few
+            // milliseconds over.
+            const int pixels =
+                mPaintNs > 0 ? static_cast<int>(std::min({kBandNs / mPaintNs, leftNs / mPaintNs, 2.0 * mBand, kMostPixels}))
+                             : kProbePixels;
             const int band = mBand = sprite.BandPixels(pixels);
             const bool done = sprite.PaintAhead(pixels);  // nothing to do for a picture already drawn
             const double ns = NsSince(now);

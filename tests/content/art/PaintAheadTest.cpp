@@ -53,9 +53,11 @@ TEST_F(PaintAheadTest, PicturesPaintedAheadShowTheSameBytesAsPaintedOnDemand) {
 
 TEST_F(PaintAheadTest, TheOrderHoldsEveryMetaPictureOnceAndNoLaterLandBackground) {
     const std::vector<std::string> later = content::PaintAhead::Later();
-    for (const char* name : {"cloud_left", "home_bg", "map_bg_1", "panel_heroselect", "panel_skills", "bg_1", "talent_102_gray"})
+    const std::vector<std::string> first = content::PaintAhead::FirstScreen();
+    EXPECT_NE(std::find(first.begin(), first.end(), "cloud_right"), first.end());
+    for (const char* name : {"home_bg", "map_bg_1", "panel_heroselect", "panel_skills", "bg_1", "talent_102_gray"})
         EXPECT_NE(std::find(later.begin(), later.end(), name), later.end()) << name;
-    for (const char* name : {"menu_bg", "bg_2", "bg_10_fg"})
+    for (const char* name : {"menu_bg", "cloud_left", "bg_2", "bg_10_fg"})
         EXPECT_EQ(std::find(later.begin(), later.end(), name), later.end()) << name;
     std::vector<std::string> sorted = later;
     std::sort(sorted.begin(), sorted.end());

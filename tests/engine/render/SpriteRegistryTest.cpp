@@ -229,7 +229,7 @@ TEST_F(SpriteRegistryTest, WarmupStopsAtItsDeadline) {
 // The warm-up learns a painter's cost from a small first band, then grows its bands at most to
 // twice the last (a painter's rows can cost very differently), and with a window open it uploads
 // the finished picture too, so its first draw neither paints nor uploads.
-TEST_F(SpriteRegistryTest, WarmupProbesGrowsItsBandsSlowlyAndUploadsWhatItFinished) {
+TEST_F(SpriteRegistryTest, WarmupProbesGrowsItsBandsStepByStepAndUploadsWhatItFinished) {
     std::vector<int> bands;
     registry.RegisterPainter("mural", {1000, 600}, [&](Canvas& c) {
         bands.push_back(c.rows());
@@ -245,6 +245,7 @@ TEST_F(SpriteRegistryTest, WarmupProbesGrowsItsBandsSlowlyAndUploadsWhatItFinish
     for (std::size_t i = 0; i < bands.size(); ++i) {
         rows += bands[i];
         if (i > 0 && i + 1 < bands.size()) EXPECT_LE(bands[i], 2 * bands[i - 1]) << i;
+        EXPECT_LE(bands[i], 16);  // 16384 pixels at most
     }
     EXPECT_EQ(rows, 600);
     EXPECT_FALSE(registry.Get("mural").WaitsForUpload());
