@@ -37,9 +37,11 @@ if(LANEWATCH_PROFILE STREQUAL "generate")
 elseif(LANEWATCH_PROFILE STREQUAL "use")
   file(GLOB_RECURSE profile_records "${LANEWATCH_PROFILE_DIR}/*.gcda")
   if(profile_records)
-    # Code the recorded runs never reached stays optimised as usual (not for size).
+    # Code the recorded runs never reached stays optimised as usual (not for size); code changed
+    # since the records were made is optimised without them (GCC would stop with an error).
     add_compile_options(-fprofile-use=${LANEWATCH_PROFILE_DIR} -fprofile-partial-training
-                        -fprofile-prefix-path=${PROJECT_BINARY_DIR} -Wno-missing-profile)
+                        -fprofile-prefix-path=${PROJECT_BINARY_DIR} -Wno-missing-profile
+                        -Wno-coverage-mismatch)
     message(STATUS "profile feedback from ${LANEWATCH_PROFILE_DIR}")
   else()
     message(STATUS "no profile records in ${LANEWATCH_PROFILE_DIR} (scripts/release makes them): built without")

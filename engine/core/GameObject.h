@@ -139,6 +139,10 @@ public:
     void RemoveDeadComponents();
 
 private:
+    // GetComponentsInChildren into one list (its own components, then each child's, depth first).
+    template <typename T>
+    void AppendComponentsInChildren(std::vector<T*>& out) const;
+
     friend class Component;
     void Attach(std::unique_ptr<Component> c, ComponentTraits traits);
     void RefreshActive(bool parentActive);
@@ -196,13 +200,15 @@ T* GameObject::GetComponentInChildren() const {
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren() const {
     std::vector<T*> out;
+    AppendComponentsInChildren(out);
+    return out;
+}
+
+template <typename T>
+void GameObject::AppendComponentsInChildren(std::vector<T*>& out) const {
     for (const auto& c : mComponents)
         if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsLive()) out.push_back(t);
-    for (const auto& child : mChildren) {
-        auto sub = child->GetComponentsInChildren<T>();
-        out.insert(out.end(), sub.begin(), sub.end());
-    }
-    return out;
+    for (const auto& child : mChildren) child->AppendComponentsInChildren(out);
 }
 
 }  // namespace lw

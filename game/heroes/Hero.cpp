@@ -228,8 +228,6 @@ void Hero::Update() {
             MarkQueued(listSkillId[i], true);
         }
     }
-    // With no skill queued and no target held, nothing the probe could see would change a thing.
-    if (listSkillStack.empty() && !EnemyTarget) return;
     GameObject* seen = Probe(areaX);
     if (!seen) {
         EnemyTarget = nullptr;
