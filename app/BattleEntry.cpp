@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/audio/ClipBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/state/GameManager.h"
@@ -31,6 +32,9 @@ void BattleEntry::Enter(const AppOptions& options) {
     GameStatic::mStageSelected = *options.stage;
     if (options.heroes) GameStatic::mHeroesPicked = *options.heroes;
     GameManager::Instance().gameState = GameState::NullState;
+    // Its theme (SoundController::ClipGame) is made before the first frame, as the pictures of a
+    // run's first screen are: made in the battle's first frame, it would hold that frame up.
+    ClipBank::Prepare({"clipGame_" + std::to_string(*options.land)});
     SceneManager::LoadScene("game");
 }
 

@@ -3,12 +3,16 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+
+#include <nlohmann/json.hpp>
 
 namespace lw {
 namespace {
 
 constexpr float kFrameBudgetMs = 16.7f;
+constexpr std::size_t kSlowestKept = 12;
 
 float Percentile(std::vector<float> samples, double p) {
     if (samples.empty()) return 0;
@@ -32,8 +36,14 @@ void FrameStats::FrameBegun() {
     mBegun = now;
 }
 
-void FrameStats::FrameDone() {
-    mWorkMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - mBegun).count());
+void FrameStats::FrameDone(const std::string& scene) {
+    const float ms = std::chrono::duration<float, std::milli>(Clock::now() - mBegun).count();
+    mWorkMs.push_back(ms);
+    FrameProfile::Frame profile = FrameProfile::Take();
+    if (mSlowest.size() == kSlowestKept && ms <= mSlowest.back().workMs) return;
+    if (mSlowest.size() == kSlowestKept) mSlowest.pop_back();
+    const auto at = std::find_if(mSlowest.begin(), mSlowest.end(), [ms](const SlowFrame& f) { return f.workMs < ms; });
+    mSlowest.insert(at, {mWorkMs.size(), ms, scene, std::move(profile)});
 }
 
 bool FrameStats::Write(const std::string& path) const {
@@ -46,6 +56,17 @@ bool FrameStats::Write(const std::string& path) const {
     WriteSeries(f, "workMs", mWorkMs);
     std::fputc(',', f);
     WriteSeries(f, "intervalMs", mIntervalMs);
+    nlohmann::json slowest = nlohmann::json::array();
+    for (const SlowFrame& frame : mSlowest) {
+        nlohmann::json parts = nlohmann::json::object();
+        for (const FrameProfile::Part& part : frame.profile.parts) parts[part.name] = std::round(part.ms * 100) / 100;
+        slowest.push_back({{"frame", frame.frame},
+                           {"workMs", std::round(static_cast<double>(frame.workMs) * 100) / 100},
+                           {"scene", frame.scene},
+                           {"parts", parts},
+                           {"notes", frame.profile.notes}});
+    }
+    std::fprintf(f, ",\"slowest\":%s", slowest.dump().c_str());
     std::fprintf(f, ",\"workWithin16_7ms\":%.5f,\"peakRssMb\":%.1f}\n",
                  mWorkMs.empty() ? 1.0 : static_cast<double>(within) / static_cast<double>(mWorkMs.size()),
                  static_cast<double>(usage.ru_maxrss) / 1024.0);

@@ -22,6 +22,7 @@
 #include "engine/anim/AnimModule.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -188,8 +189,12 @@ bool PlayFrames(const AppOptions& options, const std::shared_ptr<RenderModule>& 
         const float realDelta = RealDelta();
         Engine::Tick(options.headless || journal.FixedClock() ? kHeadlessFrame : realDelta);
         // What the frame leaves of its 16.7 ms paints pictures ahead of their first showing.
-        if (render && !journal.CatchingUp()) SpriteWarmup::Instance().Step(frameBegun + kWarmupUntil);
-        stats.FrameDone();
+        if (render && !journal.CatchingUp()) {
+            const FrameProfile::Scope timing("warmup");
+            SpriteWarmup::Instance().Step(frameBegun + kWarmupUntil);
+        }
+        const Scene* shown = SceneManager::ActiveScene();
+        stats.FrameDone(shown ? shown->name() : std::string());
 
         for (const std::string& path : requests.screenshots) {
             if (drawing->SaveScreenshot(path)) continue;
@@ -247,7 +252,7 @@ int RunGame(const AppOptions& options) {
     const std::shared_ptr<RenderModule> render = AddModules(options);
     if (!options.headless) AudioDevice::Open();  // silent when there is no device
     content::RegisterContent(!options.headless && AudioDevice::IsOpen());
-    if (render) content::PaintAhead::Start();
+    if (render) content::PaintAhead::Start(BattleEntry::Requested(options) ? options.land.value_or(0) : 0);
     InstallVideos(options);
     BattleJournal journal(options, render);
     if (!options.replay.empty()) {
@@ -287,6 +292,7 @@ int RunGame(const AppOptions& options) {
             });
         journal.onResumed = [&log](std::int64_t frame, const std::string& checksum) { log.Resumed(frame, checksum); };
         FrameStats stats;
+        FrameProfile::SetEnabled(!options.frameStats.empty());
         // A battle that cannot be set up would only be lost at its timer: the run ends instead.
         std::string stageProblem;
         const EventHandle stageWatch =

@@ -3,15 +3,16 @@
 #include <set>
 
 #include "content/art/SpriteCatalogue.h"
+#include "content/figures/FigureFactory.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/SpriteWarmup.h"
 
 namespace lw::content {
 namespace {
-// In the order a new player meets them; the largest (clouds, backgrounds, dialog frames) cost
-// 30-90 ms each and come first on their screen.
+// In the order a new player meets them; the largest (backgrounds, dialog frames) cost 30-90 ms
+// each and come first on their screen.
 const char* const kMet[] = {
-    "cloud_left", "cloud_right", "home_bg", "hud_gold", "hud_talent", "home_land1", "home_land2", "home_land3",
+    "home_bg", "hud_gold", "hud_talent", "home_land1", "home_land2", "home_land3",
     "home_land4", "home_land5", "btn_back", "btn_skills", "btn_heroes", "btn_shop", "btn_rate", "btn_social",
     "btn_settings", "btn_plus", "home_land2_gray", "home_land3_gray", "home_land4_gray", "home_land5_gray",
     "tut_bubble", "tut_ripple", "tut_hand", "homepage_on1", "ribbon_title", "gif_icon_close", "panel_well",
@@ -22,7 +23,19 @@ const char* const kMet[] = {
     "well_gallery_list", "card_gallery_avatar", "panel_skills", "well_skills_heroes", "well_skills_talents",
     "well_skills_detail", "panel_shop", "panel_gift",
 };
-const char* const kTitle[] = {"menu_bg", "logo", "btn_play"};
+// The title's pictures, and the scene change's clouds that its one button brings on.
+const char* const kTitle[] = {"menu_bg", "logo", "btn_play", "cloud_left", "cloud_right"};
+// The battle's own HUD, the same in every land; the hero-bar icons are added to it.
+const char* const kBattleHud[] = {
+    "hero_slot", "bar_ultimate_frame", "bar_ultimate_fill", "skill_mask", "shop_skillicon1", "shop_skillicon2",
+    "shop_skillicon3", "shop_skillicon1_gray", "shop_skillicon2_gray", "shop_skillicon3_gray", "icon_power",
+    "panel_levelup", "tile_green", "tile_red", "lv_up", "btn_remove", "bar_frame", "bar_fill",
+};
+
+bool& started() {
+    static bool on = false;
+    return on;
+}
 
 bool LaterLandBackground(const SpriteEntry& e) {
     return (e.family == "background" || e.family == "foreground") && e.name != "bg_1" && e.name != "bg_1_fg";
@@ -48,11 +61,38 @@ std::vector<std::string> PaintAhead::Later() {
     return out;
 }
 
-void PaintAhead::Start() {
+std::vector<std::string> PaintAhead::Land(int land) {
+    const std::string n = std::to_string(land), first = std::to_string(2 * land - 1), second = std::to_string(2 * land);
+    std::vector<std::string> names{"bg_" + first, "bg_" + first + "_fg", "tile_" + n + "_light", "tile_" + n + "_dark",
+                                   "shrine_" + n, "bg_" + second, "bg_" + second + "_fg"};
+    if (const FigureRig* goddess = FigureFactory::Rig("Goddess_" + n))
+        for (const FigurePart& part : goddess->parts) names.push_back(part.sprite);
+    names.insert(names.end(), std::begin(kBattleHud), std::end(kBattleHud));
+    // The hero bar's icons, grey while their price is out of reach.
+    for (const SpriteEntry& e : SpriteCatalogue::Get().entries())
+        if (e.family == "icon" && e.name.starts_with("icon_1")) {
+            names.push_back(e.name);
+            names.push_back(e.name + "_gray");
+        }
+    const SpriteRegistry& registry = SpriteRegistry::Instance();
+    std::erase_if(names, [&](const std::string& name) { return !registry.IsPainted(name); });
+    return names;
+}
+
+void PaintAhead::Start(int battleLand) {
     SpriteWarmup& warmup = SpriteWarmup::Instance();
-    warmup.Queue(FirstScreen());
+    warmup.Queue(battleLand > 0 ? Land(battleLand) : FirstScreen());
     warmup.Step(SpriteWarmup::Clock::time_point::max());
+    // Straight into a battle, its skills' and shots' pictures are the next to show.
+    if (battleLand > 0)
+        for (const SpriteEntry& e : SpriteCatalogue::Get().entries())
+            if (e.family == "effect" || e.family == "projectile") warmup.Queue({e.name});
     warmup.Queue(Later());
+    started() = true;
+}
+
+void PaintAhead::QueueLand(int land) {
+    if (started()) SpriteWarmup::Instance().QueueFirst(Land(land));
 }
 
 }  // namespace lw::content

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/art/PaintAhead.h"
 #include "content/art/StyleSheet.h"
 #include "content/figures/FigureFactory.h"
 #include "content/meta/MetaSceneParts.h"
@@ -66,6 +67,7 @@ void BuildLandMap(GameObject& root, int land) {
     board->SetLocalScale({kBoardScale, kBoardScale, 1});
     UiButton::Picture(*board, "Frame", {"panel_well", {kMetaScreen.x + 0.6f, kMetaScreen.y + 0.6f}, {0, 0, 0.6f}, "BG", 1});
     UiButton::Picture(*board, "Picture", {"map_bg_" + std::to_string(land), kMetaScreen, {0, 0, 0.5f}, "BG", 2});
+    PaintAhead::QueueLand(land);  // its battles come next
     const auto& path = StyleSheet::Get().mapPath;
     // The tutorial's first stage, and later the stage its first win opened (the newest open one).
     const int newest = land >= 1 && land <= static_cast<int>(GameStatic::mStageLock.size())

@@ -4,8 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <chrono>
+#include <future>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Synthesizer.h"
@@ -26,7 +28,14 @@ struct Entry {
     ClipRecipe recipe;
     std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
     bool failed = false;  // tried once and logged: not again on every play
+    std::shared_future<std::vector<float>> ahead;  // samples on their way from the worker
 };
+
+// The worker of PrepareInBackground; waited for when replaced or when the program ends.
+std::future<void>& worker() {
+    static std::future<void> running;
+    return running;
+}
 
 std::map<std::string, Entry>& clips() {
     static std::map<std::string, Entry> bank;
@@ -83,6 +92,7 @@ void ClipBank::Register(const std::string& name, ClipRecipe recipe) {
     e.recipe = std::move(recipe);
     e.chunk.reset();
     e.failed = false;
+    e.ahead = {};
 }
 
 const ClipRecipe* ClipBank::Find(const std::string& name) {
@@ -111,10 +121,41 @@ Mix_Chunk* ClipBank::Chunk(const std::string& name) {
     if (!AudioDevice::IsOpen()) return nullptr;
     Entry& e = it->second;
     if (!e.chunk && !e.failed) {
-        e.chunk.reset(ToDeviceFormat(name, Render(name, e.recipe)));
+        std::vector<float> samples;
+        try {
+            samples = e.ahead.valid() ? e.ahead.get() : Render(name, e.recipe);
+        } catch (const std::exception&) {  // the worker ran out of memory: try once more here
+            samples = Render(name, e.recipe);
+        }
+        e.ahead = {};
+        e.chunk.reset(ToDeviceFormat(name, samples));
         e.failed = !e.chunk;
     }
     return e.chunk.get();
+}
+
+void ClipBank::PrepareInBackground(const std::vector<std::string>& names) {
+    if (!AudioDevice::IsOpen()) return;
+    std::vector<std::pair<std::string, ClipRecipe>> jobs;
+    std::vector<std::promise<std::vector<float>>> results;
+    for (const std::string& name : names) {
+        auto it = clips().find(name);
+        if (it == clips().end() || it->second.chunk || it->second.ahead.valid()) continue;
+        results.emplace_back();
+        it->second.ahead = results.back().get_future().share();
+        jobs.emplace_back(name, it->second.recipe);  // a copy: the bank may change meanwhile
+    }
+    if (jobs.empty()) return;
+    // One worker, one clip after another, so that it takes a single core from the game.
+    worker() = std::async(std::launch::async, [jobs = std::move(jobs), results = std::move(results)]() mutable {
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            try {
+                results[i].set_value(Render(jobs[i].first, jobs[i].second));
+            } catch (...) {
+                results[i].set_exception(std::current_exception());
+            }
+        }
+    });
 }
 
 double ClipBank::Prepare(const std::vector<std::string>& names) {

@@ -1,6 +1,7 @@
 #pragma once
 // Every sound and music loop of the game by name, as a recipe until it is first needed. A clip is
-// synthesised and turned into a mixer chunk on first use (or ahead of time with Prepare), and kept.
+// synthesised and turned into a mixer chunk on first use (or ahead of time with Prepare, or on a
+// worker thread with PrepareInBackground), and kept.
 // Without an open audio device nothing is synthesised and there are no chunks: the game is silent.
 
 #include <cstddef>
@@ -34,6 +35,10 @@ public:
     /// Makes the chunks of these clips now (start-up), so their first play does not wait. Returns the
     /// seconds it took; 0 without a device.
     static double Prepare(const std::vector<std::string>& names);
+    /// Starts synthesising these clips on a worker thread (start-up, for the music loops first heard
+    /// on a later screen), so that their first play does not hold a frame up; Chunk waits for a
+    /// clip still being made. Nothing without a device.
+    static void PrepareInBackground(const std::vector<std::string>& names);
 
     /// Bytes of sample data the chunks made so far hold.
     static std::size_t Bytes();

@@ -6,8 +6,13 @@ namespace lw {
 
 void MusicPlayer::Play(const std::string& clip) {
     Stop();
-    // A theme is the largest clip there is: only the current one is kept.
-    if (!mClip.empty() && mClip != clip) ClipBank::Release(mClip);
+    // A theme is the largest clip there is: only the current one and the one before it are kept,
+    // so going back and forth between two screens (the home theme and a land's battle theme)
+    // does not synthesise either again.
+    if (mClip != clip) {
+        if (!mPrevious.empty() && mPrevious != clip) ClipBank::Release(mPrevious);
+        mPrevious = mClip;
+    }
     mClip = clip;
     mPlaying = AudioDevice::Play(ClipBank::Chunk(clip), Effective(), -1, true);
 }

@@ -33,6 +33,7 @@ private:
     float Effective() const { return mMute ? 0.0f : mVolume; }
 
     std::string mClip;
+    std::string mPrevious;  // kept made, for going back
     float mVolume = 1;
     bool mMute = false;
     PlayingSound mPlaying;

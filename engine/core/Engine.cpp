@@ -1,8 +1,10 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -91,6 +93,7 @@ void Engine::Tick(float unscaledDelta) {
     static std::vector<std::shared_ptr<EngineModule>> modules;
     modules.assign(Modules().begin(), Modules().end());
 
+    std::optional<FrameProfile::Scope> timing(std::in_place, "update");
     // 1. Clock, then input: touches and keys reach the game before anything moves.
     Time::BeginFrame(unscaledDelta);
     for (auto& m : modules) m->BeginFrame();
@@ -136,10 +139,13 @@ void Engine::Tick(float unscaledDelta) {
     SweepDestroyed();
 
     // 8. A requested scene change happens now, between frames as far as the game can tell.
+    timing.emplace("scene load");
     SceneManager::ProcessPending();
 
     // 9. Draw.
+    timing.emplace("draw");
     for (auto& m : modules) m->Draw();
+    timing.reset();
     modules.clear();  // removed modules are not kept alive by the snapshot
 }
 

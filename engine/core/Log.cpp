@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <set>
 
 namespace lw {
@@ -17,9 +18,15 @@ std::set<std::string>& seen() {
     static std::set<std::string> keys;
     return keys;
 }
+// Clips are synthesised on a worker thread too, and synthesis may warn.
+std::recursive_mutex& lock() {
+    static std::recursive_mutex m;
+    return m;
+}
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view module, std::string_view message) {
+    const std::lock_guard<std::recursive_mutex> hold(lock());
     if (level < minimum()) return;
     std::string line;
     line.reserve(module.size() + message.size() + 2);
@@ -34,6 +41,7 @@ void Log::Write(LogLevel level, std::string_view module, std::string_view messag
 void Log::WarnOnce(std::string_view module, std::string_view key, std::string_view message) {
     std::string id(module);
     id.append("\x1f").append(key);
+    const std::lock_guard<std::recursive_mutex> hold(lock());
     if (!seen().insert(std::move(id)).second) return;
     Warn(module, message);
 }

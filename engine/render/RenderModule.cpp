@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -50,6 +51,7 @@ void RenderModule::Draw() {
         DrawCamera(*cam);
     }
     backend.SetScissor(nullptr);
+    const FrameProfile::Scope timing("present");
     mWindow->Present();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Log.h"
 
 namespace lw {
@@ -59,6 +60,7 @@ void SdlRendererBackend::Present() {
 }
 
 TextureHandle SdlRendererBackend::CreateTexture(PixelImage image) {
+    const FrameProfile::Scope timing("upload");
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
         Log::Error("render", "cannot create a texture from an empty or malformed image");

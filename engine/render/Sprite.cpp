@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/render/Canvas.h"
 
 namespace lw {
@@ -19,8 +20,6 @@ namespace {
 // The float canvas takes 16 bytes a pixel: a background painted whole would hold some 18 MB for
 // a moment, so larger pictures are painted this many pixels' worth of rows at a time.
 constexpr int kBandPixels = 1 << 18;
-// Painting ahead goes in smaller bands, each a millisecond or two of a frame's spare time.
-constexpr int kAheadBandPixels = 1 << 15;
 }  // namespace
 
 PixelImage Sprite::PaintRows(int top, int rows, bool whiten) const {
@@ -44,10 +43,10 @@ PixelImage Sprite::Paint(bool whiten) const {
     return image;
 }
 
-bool Sprite::PaintAhead() {
+bool Sprite::PaintAhead(int pixels) {
     const int w = std::max(1, mDef.width), h = std::max(1, mDef.height);
     if (!mStale || mAheadRows >= h) return true;
-    const int band = BandRows(kAheadBandPixels);
+    const int band = BandRows(pixels);
     if (mAheadRows == 0 && band >= h) {
         mAhead = PaintRows(0, h, false);
     } else {
@@ -61,7 +60,13 @@ bool Sprite::PaintAhead() {
 
 TextureHandle Sprite::Upload(RenderBackend& backend, TextureHandle& slot, bool whiten) {
     backend.DestroyTexture(slot);  // ignored when it belongs to a back end that is gone
-    slot = backend.CreateTexture(Paint(whiten));
+    FrameProfile::Note(mName);  // painted at its first draw: a name the warm-up could paint ahead
+    PixelImage image;
+    {
+        const FrameProfile::Scope timing("paint");
+        image = Paint(whiten);
+    }
+    slot = backend.CreateTexture(std::move(image));
     if (slot.empty()) mFailedOn = backend.serial();  // logged once by the back end; not retried
     return slot;
 }
@@ -70,7 +75,10 @@ TextureHandle Sprite::Texture(RenderBackend& backend) {
     if (!mStale && (backend.Owns(mTexture) || mFailedOn == backend.serial())) return mTexture;
     if (mStale && mAheadRows > 0) {
         // Begun ahead: finish the bands left and upload that picture rather than paint anew.
-        while (!PaintAhead()) {
+        {
+            const FrameProfile::Scope timing("paint");
+            while (!PaintAhead(kBandPixels)) {
+            }
         }
         mStale = false;
         mAheadRows = 0;

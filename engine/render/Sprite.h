@@ -2,6 +2,7 @@
 // A named picture from the SpriteRegistry: its size, pixels per world unit and pivot, and its
 // texture, painted on the back end the first time it is drawn there.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,9 +38,16 @@ public:
     TextureHandle Texture(RenderBackend& backend);
     /// The white silhouette used for hit flashes, made on first use.
     TextureHandle FlashTexture(RenderBackend& backend);
-    /// Paints the next band of the picture before its first draw, so that a screen or dialog
-    /// shown later finds it ready; true once the whole picture waits for its upload (or is up).
-    bool PaintAhead();
+    /// Paints the next band of the picture before its first draw (about `pixels` of it, whole
+    /// rows), so that a screen or dialog shown later finds it ready; true once the whole picture
+    /// waits for its upload (or is up).
+    bool PaintAhead(int pixels = kAheadBandPixels);
+    /// True while the whole picture is painted ahead and waits for its upload.
+    bool WaitsForUpload() const { return mStale && mAheadRows >= std::max(1, mDef.height); }
+    /// The pixels of one band of `pixels` (whole rows, at least one).
+    int BandPixels(int pixels) const { return BandRows(pixels) * std::max(1, mDef.width); }
+
+    static constexpr int kAheadBandPixels = 1 << 15;
 
 private:
     friend class SpriteRegistry;

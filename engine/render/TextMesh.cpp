@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Affine2D.h"
 #include "engine/render/RenderContext.h"
@@ -57,6 +58,7 @@ bool TextMesh::Changed(const TextStyle& s) const {
 void TextMesh::Render(RenderBackend& backend) {
     const TextStyle style = CurrentStyle();
     if (!Changed(style) && (backend.Owns(mTexture) || mImageWidth == 0)) return;
+    const FrameProfile::Scope timing("text");
     backend.DestroyTexture(mTexture);
     mTexture = {};
     PixelImage image;

@@ -104,6 +104,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         w->mRendererName = "software";
     }
     SDL_RenderSetLogicalSize(w->mRenderer, frameWidth, frameHeight);
+    // A driver sets up its buffers and shaders at the first present (20-40 ms under a GL emulated
+    // on the CPU): done here, with a black frame, rather than in the game's first frame.
+    w->mBackend->Clear({0, 0, 0, 1});
+    w->Present();
     current() = w.get();
     return w;
 }

@@ -45,8 +45,11 @@ void MapController::Start() {
     GameResources::Instance().LoadResourcesMap();
     DialogHeroSelect = Resources::Load(kDialogHeroSelectPath);
     if (!DialogHeroSelect) Log::Error(kScreen, std::string("no template ") + kDialogHeroSelectPath + "; stages open no hero selection");
-    if (SoundController* sound = SoundController::Instance()) sound->PlayMusic(sound->clipHomePage);
     const int land = GameStatic::mLandSelected;
+    if (SoundController* sound = SoundController::Instance()) {
+        sound->PlayMusic(sound->clipHomePage);
+        sound->PrepareMusic(sound->ClipGame(land));
+    }
     if (land >= 1 && land <= 5) {
         map = Resources::Load(MapPath(land));
         if (!map) Log::Error(kScreen, "no template " + MapPath(land) + "; the land shows no map");

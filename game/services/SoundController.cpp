@@ -1,6 +1,7 @@
 #include "game/services/PlayerSettings.h"
 #include "game/services/SoundController.h"
 
+#include "engine/audio/ClipBank.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -81,6 +82,8 @@ void SoundController::PlayMusic(const std::string& clip, float volume) {
     audioSource->SetVolume(volume * static_cast<float>(PlayerSettings::Current().musicVolume) / 100);
     audioSource->Play(clip);
 }
+
+void SoundController::PrepareMusic(const std::string& clip) { ClipBank::PrepareInBackground({clip}); }
 
 GameObject* SoundController::SpawnPlayer(const std::string& audio) {
     if (!GameStatic::mMusicOnOff || audio.empty()) return nullptr;

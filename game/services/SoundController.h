@@ -74,6 +74,9 @@ public:
     void PlayMusic(const std::string& clip);
     /// The same, setting the volume (0..1) before it starts; nothing changes for the current clip.
     void PlayMusic(const std::string& clip, float volume);
+    /// Synthesises `clip` on a worker thread now, so that the screen that plays it next (a land's
+    /// battle, after its map) starts without a hitch.
+    void PrepareMusic(const std::string& clip);
     /// Spawns a copy of the sound player `audio` at this object; the pool takes it back when the
     /// sound has finished. Nothing at all while the music switch is off.
     void PlayAudio(const std::string& audio);

@@ -53,13 +53,30 @@ TEST_F(PaintAheadTest, PicturesPaintedAheadShowTheSameBytesAsPaintedOnDemand) {
 
 TEST_F(PaintAheadTest, TheOrderHoldsEveryMetaPictureOnceAndNoLaterLandBackground) {
     const std::vector<std::string> later = content::PaintAhead::Later();
-    for (const char* name : {"cloud_left", "home_bg", "map_bg_1", "panel_heroselect", "panel_skills", "bg_1", "talent_102_gray"})
+    const std::vector<std::string> first = content::PaintAhead::FirstScreen();
+    EXPECT_NE(std::find(first.begin(), first.end(), "cloud_right"), first.end());
+    for (const char* name : {"home_bg", "map_bg_1", "panel_heroselect", "panel_skills", "bg_1", "talent_102_gray"})
         EXPECT_NE(std::find(later.begin(), later.end(), name), later.end()) << name;
-    for (const char* name : {"menu_bg", "bg_2", "bg_10_fg"})
+    for (const char* name : {"menu_bg", "cloud_left", "bg_2", "bg_10_fg"})
         EXPECT_EQ(std::find(later.begin(), later.end(), name), later.end()) << name;
     std::vector<std::string> sorted = later;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+}
+
+// The pictures of a land's battles, queued when its map opens: its two backgrounds, tiles, shrine
+// and Goddess, and the battle's HUD with the hero bar's grey icons; none of another land's.
+TEST_F(PaintAheadTest, ALandListsItsBattlesPicturesWithItsGoddessAndTheHud) {
+    const std::vector<std::string> land = content::PaintAhead::Land(5);
+    for (const char* name : {"bg_9", "bg_10", "bg_10_fg", "tile_5_dark", "shrine_5", "fig_Goddess_5_wing", "hero_slot",
+                             "bar_ultimate_fill", "icon_1031", "icon_1031_gray", "shop_skillicon2_gray"})
+        EXPECT_NE(std::find(land.begin(), land.end(), name), land.end()) << name;
+    for (const char* name : {"bg_1", "bg_8_fg", "shrine_1", "fig_Goddess_1_wing", "map_bg_5"})
+        EXPECT_EQ(std::find(land.begin(), land.end(), name), land.end()) << name;
+    // Headless (no warm-up started), opening a map queues nothing.
+    SpriteWarmup::Instance().Clear();
+    content::PaintAhead::QueueLand(5);
+    EXPECT_TRUE(SpriteWarmup::Instance().Done());
 }
 
 }  // namespace

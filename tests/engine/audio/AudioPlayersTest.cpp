@@ -167,18 +167,55 @@ TEST_F(AudioPlayers, MutedMusicKeepsRunningSilently) {
     music->Play("blip");
     EXPECT_EQ(music->clip(), "blip");
     EXPECT_TRUE(music->isPlaying());
-    // Only the current theme is kept; the one before is made again when it comes back.
-    const std::size_t blip = ClipBank::Chunk("blip")->alen;
-    EXPECT_EQ(ClipBank::Bytes(), blip);
+    // The current theme and the one before it are kept, so going back and forth between two
+    // screens makes neither again; the one before those is let go.
+    const std::size_t hum = ClipBank::Chunk("hum")->alen, blip = ClipBank::Chunk("blip")->alen;
+    EXPECT_EQ(ClipBank::Bytes(), hum + blip);
     music->Play("hum");
     EXPECT_TRUE(music->isPlaying());
-    EXPECT_EQ(ClipBank::Bytes(), ClipBank::Chunk("hum")->alen);
-    music->Play("blip");
-    EXPECT_EQ(ClipBank::Bytes(), blip);
+    EXPECT_EQ(ClipBank::Bytes(), hum + blip);
+    Tone tone;
+    tone.length = 0.25f;
+    ClipBank::Register("chime", SoundRecipe{{tone}, 0.5f});
+    music->Play("chime");
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(ClipBank::Bytes(), hum + ClipBank::Chunk("chime")->alen);
 
     AudioDevice::Close();
     EXPECT_FALSE(music->isPlaying());
     EXPECT_EQ(ClipBank::Chunk("blip"), nullptr);
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
+// A clip made on the worker thread comes out byte for byte as one made where it is first played;
+// without a device nothing is made at all.
+TEST_F(AudioPlayers, ClipsMadeInTheBackgroundMatchClipsMadeOnFirstUse) {
+    ClipBank::PrepareInBackground({"hum", "blip"});
+    EXPECT_EQ(ClipBank::Chunk("hum"), nullptr);
+    EXPECT_EQ(ClipBank::Bytes(), 0u);
+
+    ASSERT_TRUE(AudioDevice::Open());
+    const Mix_Chunk* onDemand = ClipBank::Chunk("hum");
+    ASSERT_NE(onDemand, nullptr);
+    const std::vector<Uint8> expected(onDemand->abuf, onDemand->abuf + onDemand->alen);
+    ClipBank::Release("hum");
+    ClipBank::PrepareInBackground({"hum", "blip", "no_such_clip"});
+    const Mix_Chunk* ahead = ClipBank::Chunk("hum");  // waits for the worker if it is not done
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(std::vector<Uint8>(ahead->abuf, ahead->abuf + ahead->alen), expected);
+    EXPECT_NE(ClipBank::Chunk("blip"), nullptr);
+    // A clip replaced while it was being made is made from its new recipe.
+    ClipBank::PrepareInBackground({"hum"});  // already made: nothing to do
+    Tone tone;
+    tone.length = 0.1f;
+    ClipBank::Register("short", SoundRecipe{{tone}, 0.5f});
+    const std::size_t shortBytes = ClipBank::Chunk("short")->alen;
+    ClipBank::Release("short");
+    ClipBank::PrepareInBackground({"short"});
+    tone.length = 0.8f;
+    ClipBank::Register("short", SoundRecipe{{tone}, 0.5f});
+    ASSERT_NE(ClipBank::Chunk("short"), nullptr);
+    EXPECT_GT(ClipBank::Chunk("short")->alen, 3 * shortBytes);
     EXPECT_TRUE(log.empty()) << log.front();
 }
 

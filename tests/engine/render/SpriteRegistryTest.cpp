@@ -226,4 +226,44 @@ TEST_F(SpriteRegistryTest, WarmupStopsAtItsDeadline) {
     EXPECT_EQ(paints, 1);
 }
 
+// The warm-up learns a painter's cost from a small first band, then grows its bands at most to
+// twice the last (a painter's rows can cost very differently), and with a window open it uploads
+// the finished picture too, so its first draw neither paints nor uploads.
+TEST_F(SpriteRegistryTest, WarmupProbesGrowsItsBandsStepByStepAndUploadsWhatItFinished) {
+    std::vector<int> bands;
+    registry.RegisterPainter("mural", {1000, 600}, [&](Canvas& c) {
+        bands.push_back(c.rows());
+        c.Fill(Shape::Circle({500, 300}, 250), kGreen);
+    });
+    SpriteWarmup& warmup = SpriteWarmup::Instance();
+    warmup.Clear();
+    warmup.Queue({"mural"});
+    EXPECT_FALSE(warmup.Step(SpriteWarmup::Clock::time_point::max()));
+    ASSERT_GT(bands.size(), 2u);
+    EXPECT_EQ(bands.front(), 2);  // 2048 pixels of a 1000-pixel row, in whole rows
+    int rows = 0;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        rows += bands[i];
+        if (i > 0 && i + 1 < bands.size()) EXPECT_LE(bands[i], 2 * bands[i - 1]) << i;
+        EXPECT_LE(bands[i], 16);  // 16384 pixels at most
+    }
+    EXPECT_EQ(rows, 600);
+    EXPECT_FALSE(registry.Get("mural").WaitsForUpload());
+
+    AddCamera();
+    AddSprite("mural", {0, 0, 0});
+    const std::size_t painted = bands.size();
+    Frame();
+    EXPECT_EQ(bands.size(), painted);
+    EXPECT_TRUE(Near(PixelAtWorld(0, 0), kGreen));
+
+    // Without a window the picture waits, painted, for its first draw.
+    Engine::RemoveModule(module.get());
+    module.reset();
+    registry.RegisterPainter("gem", {40, 40}, [](Canvas& c) { c.Clear(kRed); });
+    warmup.Queue({"gem"});
+    EXPECT_FALSE(warmup.Step(SpriteWarmup::Clock::time_point::max()));
+    EXPECT_TRUE(registry.Get("gem").WaitsForUpload());
+}
+
 }  // namespace
