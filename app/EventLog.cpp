@@ -119,9 +119,10 @@ struct EventLog::Hooks {
 
     void Write(const std::string& event, nlohmann::json fields = nlohmann::json::object()) {
         if (!out) return;
-        nlohmann::json line{{"t", Time::time()}, {"event", event}};
-        line.update(fields);
-        *out << line.dump() << '\n';
+        // Into the fields themselves, not a copy: a field of the same name still wins.
+        fields.emplace("t", Time::time());
+        fields.emplace("event", event);
+        *out << fields.dump() << '\n';
     }
 
     // Each spawn is a new life of a pooled object, so it gets a new number.
