@@ -15,6 +15,9 @@ struct Shape::Node {
     std::vector<Vec2> points;
     std::shared_ptr<const Node> a, b;
     Rect bounds;
+    // Outside `bounds`, the distance is at least the distance to them (true of exact distances, not
+    // of the ellipse's estimate nor of an intersection, whose box can be far smaller than its parts).
+    bool boundedBelow = true;
 };
 
 namespace {
@@ -34,6 +37,16 @@ Rect intersect(Rect a, Rect b) {
     return boxOf(x0, y0, std::max(x0, std::min(a.x + a.width, b.x + b.width)), std::max(y0, std::min(a.y + a.height, b.y + b.height)));
 }
 Rect grow(Rect r, float g) { return {r.x - g, r.y - g, r.width + 2 * g, r.height + 2 * g}; }
+
+// How far p lies outside r (0 inside).
+float outside(Rect r, Vec2 p) {
+    const float dx = std::max({r.x - p.x, p.x - (r.x + r.width), 0.0f});
+    const float dy = std::max({r.y - p.y, p.y - (r.y + r.height), 0.0f});
+    return std::sqrt(dx * dx + dy * dy);
+}
+// A part of a union is skipped where it cannot be the nearest; the margin is far beyond float
+// rounding, so a skip never changes the answer.
+constexpr float kSkipMargin = 0.5f;
 
 // Angle of v in [0, 360), clockwise on the picture.
 float angleOf(Vec2 v) {
@@ -89,8 +102,15 @@ float distance(const Shape::Node& n, Vec2 p) {
             const Vec2 e1{std::cos(end) * n.f0, std::sin(end) * n.f0};
             return std::min(length(q - e0), length(q - e1)) - n.f1 / 2;
         }
-        case Kind::Union:
-            return std::min(distance(*n.a, p), distance(*n.b, p));
+        case Kind::Union: {
+            // Pictures fold many parts into one union: each part far from p is left out.
+            const float da = distance(*n.a, p);
+            if (n.b->boundedBelow) {
+                const float gap = outside(n.b->bounds, p);
+                if (gap > 0 && da < gap - kSkipMargin) return da;
+            }
+            return std::min(da, distance(*n.b, p));
+        }
         case Kind::Intersection:
             return std::max(distance(*n.a, p), distance(*n.b, p));
         case Kind::Difference:
@@ -126,6 +146,7 @@ Shape Shape::Circle(Vec2 c, float r) {
 Shape Shape::Ellipse(Vec2 c, Vec2 radii) {
     radii = {std::max(radii.x, 1e-3f), std::max(radii.y, 1e-3f)};
     auto n = make(Kind::Ellipse, around(c, radii.x, radii.y));
+    n->boundedBelow = false;
     n->p0 = c;
     n->p1 = radii;
     return Shape(n);
@@ -192,6 +213,7 @@ Shape Shape::Union(const Shape& a, const Shape& b) {
     auto n = make(Kind::Union, unite(a.Bounds(), b.Bounds()));
     n->a = a.mNode;
     n->b = b.mNode;
+    n->boundedBelow = a.mNode->boundedBelow && b.mNode->boundedBelow;
     return Shape(n);
 }
 
@@ -199,6 +221,7 @@ Shape Shape::Intersection(const Shape& a, const Shape& b) {
     auto n = make(Kind::Intersection, intersect(a.Bounds(), b.Bounds()));
     n->a = a.mNode;
     n->b = b.mNode;
+    n->boundedBelow = false;
     return Shape(n);
 }
 
@@ -206,6 +229,7 @@ Shape Shape::Difference(const Shape& a, const Shape& b) {
     auto n = make(Kind::Difference, a.Bounds());
     n->a = a.mNode;
     n->b = b.mNode;
+    n->boundedBelow = a.mNode->boundedBelow;
     return Shape(n);
 }
 
@@ -213,6 +237,7 @@ Shape Shape::Moved(Vec2 offset) const {
     const Rect b = Bounds();
     auto n = make(Kind::Moved, {b.x + offset.x, b.y + offset.y, b.width, b.height});
     n->a = mNode;
+    n->boundedBelow = mNode->boundedBelow;
     n->p0 = offset;
     return Shape(n);
 }
@@ -230,6 +255,7 @@ Shape Shape::Rotated(float degrees, Vec2 pivot) const {
     }
     auto n = make(Kind::Rotated, out);
     n->a = mNode;
+    n->boundedBelow = mNode->boundedBelow;
     n->p0 = pivot;
     n->f0 = cs;
     n->f1 = sn;
@@ -244,6 +270,7 @@ Shape Shape::Rotated(float degrees) const {
 Shape Shape::Grown(float pixels) const {
     auto n = make(Kind::Grown, grow(Bounds(), std::max(pixels, 0.0f)));
     n->a = mNode;
+    n->boundedBelow = mNode->boundedBelow;
     n->f0 = pixels;
     return Shape(n);
 }

@@ -1,6 +1,9 @@
 // The painting API: anti-aliased shapes, outlines, gradients, soft effects, the shaded style, text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/Canvas.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -41,6 +44,31 @@ TEST(CanvasTest, ShapesCoverTheirInsideOnly) {
         EXPECT_LT(c.shape.Distance(c.inside), 0);
         EXPECT_GT(c.shape.Distance(c.outside), 0);
     }
+}
+
+TEST(CanvasTest, AUnionIsExactlyTheNearestOfItsPartsEverywhere) {
+    // Parts of every kind, overlapping and apart, so that points inside one part's box, inside a
+    // part, in a ring's hole and far from all are met; a union leaves out the parts it may skip.
+    const std::vector<Shape> parts = {
+        Shape::Circle({20, 20}, 12),
+        Shape::Polygon({{30, 4}, {60, 50}, {8, 44}}).Grown(1),
+        Shape::Capsule({70, 10}, {90, 60}, 5),
+        Shape::Ring({50, 70}, 14, 4),
+        Shape::Arc({20, 80}, 12, 5, 30, 250),
+        Shape::RoundedRect({60, 60, 30, 12}, 4).Rotated(35),
+        Shape::Difference(Shape::Circle({40, 40}, 18), Shape::Circle({44, 40}, 9)),
+        Shape::Ellipse({80, 85}, {12, 5}),
+        Shape::Intersection(Shape::Circle({10, 60}, 10), Shape::Circle({18, 60}, 10)),
+        Shape::Star({64, 30}, 10, 4, 5).Moved({3, -2}),
+    };
+    Shape all = parts[0];
+    for (std::size_t i = 1; i < parts.size(); ++i) all = Shape::Union(all, parts[i]);
+    for (float y = -20; y <= 120; y += 0.75f)
+        for (float x = -20; x <= 120; x += 0.75f) {
+            float nearest = parts[0].Distance({x, y});
+            for (const Shape& part : parts) nearest = std::min(nearest, part.Distance({x, y}));
+            ASSERT_EQ(all.Distance({x, y}), nearest) << "at " << x << ", " << y;
+        }
 }
 
 TEST(CanvasTest, EdgesAreAntiAliasedAndOutlinesCentredOnThem) {
